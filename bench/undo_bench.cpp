@@ -32,7 +32,7 @@ struct List {
   }
   std::size_t bytes() const {
     std::size_t n = 0;
-    for (int r = 0; r < grid.cells().rowCount(); ++r) n += ui::rowBytes(grid.cells().rowCells(r));
+    for (int r = 0; r < grid.cells().rowCount(); ++r) n += ui::rowBytes(grid.cells().packedRow(r));
     return n;
   }
   ui::Form form{u"Form1"};
@@ -122,9 +122,9 @@ void BM_EditAndUndo_Literal(benchmark::State& state) {
   List l;
   l.history.reset();
   for (auto _ : state) {
-    std::vector<std::vector<text::u16>> copy;
+    std::vector<ui::PackedRow> copy;
     copy.reserve(static_cast<std::size_t>(l.grid.cells().rowCount()));
-    for (int r = 0; r < l.grid.cells().rowCount(); ++r) copy.push_back(l.grid.cells().rowCells(r));
+    for (int r = 0; r < l.grid.cells().rowCount(); ++r) copy.push_back(l.grid.cells().packedRow(r));
     l.grid.cells().setCell(1, kRows / 2, u"1.000");
     l.grid.cells().replaceRows(std::move(copy));
   }

@@ -4,6 +4,7 @@
 
 #include "points/exchange_order.h"
 #include "points/station_name.h"
+#include "ui/gathered_cells.h"
 #include "ui/text_grid.h"
 
 namespace surva::points {
@@ -43,8 +44,8 @@ void PermuteDataRows(ui::TextGrid& grid, const std::vector<std::size_t>& order) 
 void SortByStationName(ui::TextGrid& grid, int col) {
   std::vector<NameKey> keys;
   keys.reserve(static_cast<std::size_t>(std::max(0, grid.dataRowCount())));
-  for (int r = grid.fixedRows(); r < grid.rowCount(); ++r) keys.push_back(keyOf(grid.cell(col, r)));
-  // The views point into the grid, which stays unchanged until the order is known.
+  const ui::GatheredCells names(grid, grid.fixedRows(), {col});
+  for (std::size_t i = 0; i < names.rows(); ++i) keys.push_back(keyOf(names.at(i, 0)));
   const auto order = ExchangeSortOrder(keys, [](const NameKey& a, const NameKey& b) {
     if (a.textPart != b.textPart) return a.textPart < b.textPart;
     return a.number < b.number;
@@ -55,8 +56,9 @@ void SortByStationName(ui::TextGrid& grid, int col) {
 void SortByStationNumber(ui::TextGrid& grid, int col) {
   std::vector<std::int32_t> keys;
   keys.reserve(static_cast<std::size_t>(std::max(0, grid.dataRowCount())));
+  text::u16 scratch;
   for (int r = grid.fixedRows(); r < grid.rowCount(); ++r) {
-    const text::u16view name = grid.cell(col, r);
+    const text::u16view name = grid.cellView(col, r, scratch);
     keys.push_back(StationNumberKey(name.substr(StationTextLength(name))));
   }
   PermuteDataRows(grid, ExchangeSortOrder(keys, [](std::int32_t a, std::int32_t b) { return a < b; }));

@@ -9,6 +9,7 @@
 
 #include "points/list_columns.h"
 #include "points/list_commands.h"
+#include "ui/gathered_cells.h"
 
 namespace surva::points {
 
@@ -42,15 +43,15 @@ void RemoveRepeatedRows(ui::TextGrid& grid) {
   const int rows = grid.rowCount();
   std::vector<int> kept;
   {
-    // The views point into the grid, which is not touched until the rows to
-    // keep are known.
+    static_assert(kPointCols == 4);
+    const ui::GatheredCells cells(grid, 1, {0, 1, 2, 3});
     std::unordered_set<RowKey, RowKeyHash> seen;
     seen.reserve(static_cast<std::size_t>(rows));
     for (int r = 1; r < rows; ++r) {
       RowKey key;
       bool empty = true;
       for (int c = 0; c < kPointCols; ++c) {
-        key.cells[c] = grid.cell(c, r);
+        key.cells[c] = cells.at(static_cast<std::size_t>(r - 1), static_cast<std::size_t>(c));
         if (!key.cells[c].empty()) empty = false;
       }
       if (!empty && seen.insert(key).second) kept.push_back(r);

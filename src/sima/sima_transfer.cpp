@@ -13,8 +13,8 @@ namespace {
 // `field(i)` gives field i of the SIMA row.
 template <class Field>
 void transferRow(Field field, ui::TextGrid& mainList, int row, const SimaTransferOptions& options) {
-  const text::u16& x = field(options.swapXY ? kSimaYField : kSimaXField);
-  const text::u16& y = field(options.swapXY ? kSimaXField : kSimaYField);
+  const text::u16 x = field(options.swapXY ? kSimaYField : kSimaXField);
+  const text::u16 y = field(options.swapXY ? kSimaXField : kSimaYField);
   mainList.setCell(points::kNameCol, row, field(kSimaNameField));
   mainList.setCell(points::kXCol, row, SimaTransferValue(x, options.times1000));
   mainList.setCell(points::kYCol, row, SimaTransferValue(y, options.times1000));
@@ -55,7 +55,7 @@ void TransferSimaList(const ui::TextGrid& simaList, ui::TextGrid& mainList, cons
   const int rows = simaList.cell(0, 1).empty() ? 1 : simaList.rowCount();
   growTo(mainList, rows);
   for (int r = 1; r < rows; ++r)
-    transferRow([&](int i) -> const text::u16& { return simaList.cell(i, r); }, mainList, r, options);
+    transferRow([&](int i) { return simaList.cell(i, r); }, mainList, r, options);
   if (rows == 1) {
     mainList.setRowCount(2);
     mainList.setRowCells(1, {});

@@ -8,11 +8,7 @@ std::size_t textBytes(const text::u16& t) {
   return sizeof(text::u16) + heap;
 }
 
-std::size_t rowBytes(const std::vector<text::u16>& row) {
-  std::size_t n = sizeof(row) + (row.capacity() - row.size()) * sizeof(text::u16);
-  for (const auto& t : row) n += textBytes(t);
-  return n;
-}
+std::size_t rowBytes(const PackedRow& row) { return sizeof(row) + row.heapBytes(); }
 
 // Before anything of the new record is kept, so the hook may take() the
 // records made so far.
@@ -108,7 +104,7 @@ void GridEditLog::undo(TextGrid& grid) {
     const Record& r = *it;
     switch (r.op) {
       case Op::SetCell: grid.setCell(r.a, r.b, std::move(texts_[r.payload])); break;
-      case Op::SetRow: grid.setRowCells(r.a, std::move(blocks_[r.payload].front())); break;
+      case Op::SetRow: grid.setPackedRow(r.a, std::move(blocks_[r.payload].front())); break;
       case Op::Swap: grid.swapRows(r.a, r.b); break;
       case Op::MoveColumn: grid.moveColumn(r.a, r.b); break;
       case Op::InsertRows: grid.insertRows(r.a, std::move(blocks_[r.payload])); break;

@@ -16,7 +16,7 @@ namespace surva::ui {
 
 class GridEditLog {
  public:
-  using Row = std::vector<text::u16>;
+  using Row = PackedRow;
   using Rows = std::vector<Row>;
 
   bool empty() const { return ops_.empty(); }
@@ -75,6 +75,6 @@ class GridEditLog {
 
 // Memory held by texts and rows, as the log and the benchmark count it.
 std::size_t textBytes(const text::u16& t);
-std::size_t rowBytes(const std::vector<text::u16>& row);
+std::size_t rowBytes(const PackedRow& row);
 
 }  // namespace surva::ui

@@ -7,12 +7,12 @@
 namespace surva::ui {
 
 namespace {
-const text::u16 kEmpty;
+const PackedRow kBlankRow;
 }
 
 TextGrid::TextGrid(int colCount, int rowCount, int fixedRows)
     : colCount_(std::max(1, colCount)), fixedRows_(std::max(0, fixedRows)) {
-  rows_.assign(std::max(1, rowCount), std::vector<text::u16>(colCount_));
+  rows_.resize(std::max(1, rowCount));
   col_ = 0;
   row_ = firstCursorRow();
   selection_ = {col_, row_, col_, row_};
@@ -29,7 +29,7 @@ void TextGrid::setRowCount(int rows) {
   aboutToChange();
   ++revision_;
   if (log_ && rows > rowCount()) log_->removeRows(rowCount(), rows - rowCount());
-  rows_.resize(rows, std::vector<text::u16>(colCount_));
+  rows_.resize(rows);
   clampCursor();
   changed();
 }
@@ -40,48 +40,82 @@ void TextGrid::setColCount(int cols) {
   cols = std::max(1, cols);
   if (log_ && cols > colCount_) log_->shrinkColumns(colCount_);
   if (log_ && cols < colCount_) {
-    std::vector<std::vector<text::u16>> tails(rows_.size());
-    for (std::size_t r = 0; r < rows_.size(); ++r)
-      tails[r].assign(std::make_move_iterator(rows_[r].begin() + cols), std::make_move_iterator(rows_[r].end()));
+    std::vector<PackedRow> tails(rows_.size());
+    for (std::size_t r = 0; r < rows_.size(); ++r) tails[r] = rows_[r].from(cols);
     log_->restoreColumns(colCount_, std::move(tails));
   }
   colCount_ = cols;
-  for (auto& r : rows_) r.resize(colCount_);
+  for (auto& r : rows_)
+    if (!r.blank()) r = r.resized(colCount_);
   clampCursor();
   changed();
 }
 
-void TextGrid::restoreColumns(int count, std::vector<std::vector<text::u16>> tails) {
+void TextGrid::restoreColumns(int count, std::vector<PackedRow> tails) {
   BatchUpdate batch(*this);
   const int from = colCount_;
   setColCount(count);
   for (std::size_t r = 0; r < tails.size() && r < rows_.size(); ++r)
-    for (std::size_t c = 0; c < tails[r].size() && from + static_cast<int>(c) < colCount_; ++c)
-      rows_[r][from + c] = std::move(tails[r][c]);
+    if (!tails[r].blank()) rows_[r] = rows_[r].joined(from, tails[r], colCount_);
 }
 
-const text::u16& TextGrid::cell(int col, int row) const {
-  if (row < 0 || row >= rowCount() || col < 0 || col >= colCount_) return kEmpty;
-  return rows_[row][col];
+PackedRow TextGrid::fitted(PackedRow row) const {
+  // Rows of this grid hold exactly its column count, so equal rows are equal blocks.
+  return row.blank() || row.cellCount() == colCount_ ? std::move(row) : row.resized(colCount_);
 }
 
-void TextGrid::setCell(int col, int row, text::u16 value) {
+const PackedRow& TextGrid::packedRow(int row) const {
+  if (row < 0 || row >= rowCount()) return kBlankRow;
+  return rows_[row];
+}
+
+text::u16 TextGrid::cell(int col, int row) const {
+  if (col < 0 || col >= colCount_) return {};
+  return packedRow(row).text(col);
+}
+
+text::u16view TextGrid::cellView(int col, int row, text::u16& scratch) const {
+  if (col < 0 || col >= colCount_) return {};
+  return packedRow(row).view(col, scratch);
+}
+
+void TextGrid::appendCell(int col, int row, text::u16& out) const {
+  if (col < 0 || col >= colCount_) return;
+  packedRow(row).appendTo(col, out);
+}
+
+bool TextGrid::cellEmpty(int col, int row) const {
+  return col < 0 || col >= colCount_ || packedRow(row).length(col) == 0;
+}
+
+void TextGrid::setCell(int col, int row, text::u16view value) {
   if (row < 0 || row >= rowCount() || col < 0 || col >= colCount_) return;
   aboutToChange();
   ++revision_;
   // Writing the same text again is no change to give back.
-  if (log_ && rows_[row][col] != value) log_->setCell(col, row, std::move(rows_[row][col]));
-  rows_[row][col] = std::move(value);
+  if (!rows_[row].equals(col, value)) {
+    if (log_) log_->setCell(col, row, rows_[row].text(col));
+    rows_[row] = rows_[row].with(col, value, colCount_);
+  }
   changed();
 }
 
-void TextGrid::setRowCells(int row, std::vector<text::u16> cells) {
+std::vector<text::u16> TextGrid::rowCells(int row) const { return packedRow(row).cells(colCount_); }
+
+void TextGrid::setRowCells(int row, const std::vector<text::u16>& cells) {
+  if (row < 0 || row >= rowCount()) return;
+  setPackedRow(row, PackedRow(cells, colCount_));
+}
+
+void TextGrid::setPackedRow(int row, PackedRow cells) {
   if (row < 0 || row >= rowCount()) return;
   aboutToChange();
   ++revision_;
-  cells.resize(colCount_);
-  if (log_ && rows_[row] != cells) log_->setRow(row, std::move(rows_[row]));
-  rows_[row] = std::move(cells);
+  cells = fitted(std::move(cells));
+  if (rows_[row] != cells) {
+    if (log_) log_->setRow(row, std::move(rows_[row]));
+    rows_[row] = std::move(cells);
+  }
   changed();
 }
 
@@ -99,28 +133,24 @@ void TextGrid::moveColumn(int from, int to) {
   aboutToChange();
   ++revision_;
   if (log_) log_->moveColumn(to, from);
-  for (auto& r : rows_) {
-    if (from < to)
-      std::rotate(r.begin() + from, r.begin() + from + 1, r.begin() + to + 1);
-    else
-      std::rotate(r.begin() + to, r.begin() + from, r.begin() + from + 1);
-  }
+  for (auto& r : rows_)
+    if (!r.blank()) r = r.withColumnMoved(from, to);
   changed();
 }
 
-void TextGrid::insertRow(int at) { insertRows(at, {std::vector<text::u16>(colCount_)}); }
+void TextGrid::insertRow(int at) { insertRows(at, std::vector<PackedRow>(1)); }
 
 void TextGrid::deleteRow(int at) {
   if (at < 0 || at >= rowCount() || rowCount() <= 1) return;
   removeRows(at, 1);
 }
 
-void TextGrid::insertRows(int at, std::vector<std::vector<text::u16>> rows) {
+void TextGrid::insertRows(int at, std::vector<PackedRow> rows) {
   if (rows.empty()) return;
   aboutToChange();
   ++revision_;
   at = std::clamp(at, 0, rowCount());
-  for (auto& r : rows) r.resize(colCount_);
+  for (auto& r : rows) r = fitted(std::move(r));
   if (log_) log_->removeRows(at, static_cast<int>(rows.size()));
   rows_.insert(rows_.begin() + at, std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
   clampCursor();
@@ -140,11 +170,11 @@ void TextGrid::removeRows(int at, int count) {
   changed();
 }
 
-void TextGrid::replaceRows(std::vector<std::vector<text::u16>> rows) {
+void TextGrid::replaceRows(std::vector<PackedRow> rows) {
   if (rows.empty()) rows.emplace_back();
   aboutToChange();
   ++revision_;
-  for (auto& r : rows) r.resize(colCount_);
+  for (auto& r : rows) r = fitted(std::move(r));
   if (log_) log_->replaceRows(std::move(rows_));
   rows_ = std::move(rows);
   clampCursor();
@@ -152,7 +182,7 @@ void TextGrid::replaceRows(std::vector<std::vector<text::u16>> rows) {
 }
 
 void TextGrid::clearAll() {
-  replaceRows(std::vector<std::vector<text::u16>>(rows_.size(), std::vector<text::u16>(colCount_)));
+  replaceRows(std::vector<PackedRow>(rows_.size()));
 }
 
 void TextGrid::setCurrent(int col, int row) {

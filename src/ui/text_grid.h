@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "text/u16.h"
+#include "ui/packed_row.h"
 
 namespace surva::ui {
 
@@ -48,22 +49,29 @@ class TextGrid {
   void setColCount(int cols);
 
   // Reading outside the grid gives the empty text; writing outside is ignored.
-  const text::u16& cell(int col, int row) const;
-  void setCell(int col, int row, text::u16 value);
+  text::u16 cell(int col, int row) const;
+  // The cell without a copy where its row keeps two bytes a character, else
+  // widened into `scratch`: for loops over many rows.
+  text::u16view cellView(int col, int row, text::u16& scratch) const;
+  void appendCell(int col, int row, text::u16& out) const;
+  bool cellEmpty(int col, int row) const;
+  void setCell(int col, int row, text::u16view value);
   // Whole rows, for commands that rearrange the list.
-  const std::vector<text::u16>& rowCells(int row) const { return rows_.at(row); }
-  void setRowCells(int row, std::vector<text::u16> cells);
+  std::vector<text::u16> rowCells(int row) const;
+  const PackedRow& packedRow(int row) const;
+  void setRowCells(int row, const std::vector<text::u16>& cells);
+  void setPackedRow(int row, PackedRow cells);
   void swapRows(int a, int b);
   // Moves a column (cells and all) from one position to another.
   void moveColumn(int from, int to);
   void insertRow(int at);
   void deleteRow(int at);
   void clearAll();  // every cell empty, sizes kept
-  // Rows with their cells put in at `at`; `count` rows taken out from `at`
-  // (one row always stays); every row replaced. Undo uses them.
-  void insertRows(int at, std::vector<std::vector<text::u16>> rows);
+  // Rows put in at `at`; `count` rows taken out from `at` (one row always
+  // stays); every row replaced. Rows are made to the grid's column count.
+  void insertRows(int at, std::vector<PackedRow> rows);
   void removeRows(int at, int count);
-  void replaceRows(std::vector<std::vector<text::u16>> rows);
+  void replaceRows(std::vector<PackedRow> rows);
 
   // While a log is attached, every change of cells, rows or columns appends
   // its inverse to it first (see grid_edit_log.h). Not owned.
@@ -114,7 +122,8 @@ class TextGrid {
  private:
   friend class GridEditLog;
   // Grows to `count` columns and puts back the cells a shrink dropped.
-  void restoreColumns(int count, std::vector<std::vector<text::u16>> tails);
+  void restoreColumns(int count, std::vector<PackedRow> tails);
+  PackedRow fitted(PackedRow row) const;
   void aboutToChange() {
     if (batch_ == 0 && onBeforeChange) onBeforeChange();
   }
@@ -126,7 +135,7 @@ class TextGrid {
 
   int colCount_;
   int fixedRows_;
-  std::vector<std::vector<text::u16>> rows_;
+  std::vector<PackedRow> rows_;
   int col_ = 0;
   int row_ = 1;
   GridRect selection_{0, 1, 0, 1};

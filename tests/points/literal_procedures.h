@@ -58,7 +58,8 @@ inline void sortByStationName(ui::TextGrid& g, int col) {
     u16 ti(split(g.cell(col, i)).textPart);
     std::int32_t ki = numberKey(split(g.cell(col, i)).numberPart);
     for (int j = i + 1; j <= R - 1; ++j) {
-      const Split sj = split(g.cell(col, j));
+      const u16 name = g.cell(col, j);
+      const Split sj = split(name);
       const std::int32_t kj = numberKey(sj.numberPart);
       if (text::u16view(ti) > sj.textPart) {
         ti = u16(sj.textPart);

@@ -1,0 +1,217 @@
+#include "ui/packed_row.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace surva::ui {
+
+namespace {
+
+// Block layout: cols (2 bytes), flags (1), spare (1), then the end of each
+// cell in characters (2 bytes each, or 4 when the row holds more than 65,535
+// characters), then the characters.
+constexpr unsigned char kWide = 1;
+constexpr unsigned char kBigEnds = 2;
+constexpr std::size_t kHeader = 4;
+
+bool fitsNarrow(text::u16view t) {
+  return std::all_of(t.begin(), t.end(), [](char16_t ch) { return ch < 0x100; });
+}
+
+}  // namespace
+
+template <class CellAt>
+PackedRow PackedRow::build(int count, CellAt cellAt) {
+  count = std::max(0, count);
+  std::size_t total = 0;
+  bool wide = false;
+  for (int c = 0; c < count; ++c) {
+    const Chars ch = cellAt(c);
+    total += ch.n;
+    if (ch.wide && !wide) wide = !fitsNarrow({static_cast<const char16_t*>(ch.p), ch.n});
+  }
+  PackedRow row;
+  if (total == 0) return row;
+  const bool big = total > 0xFFFF;
+  const std::size_t endSize = big ? 4 : 2;
+  const std::size_t charsAt = kHeader + endSize * static_cast<std::size_t>(count);
+  const std::size_t size = charsAt + total * (wide ? 2 : 1);
+  row.block_.reset(new unsigned char[size]);
+  unsigned char* b = row.block_.get();
+  const auto cols = static_cast<std::uint16_t>(count);
+  std::memcpy(b, &cols, 2);
+  b[2] = static_cast<unsigned char>((wide ? kWide : 0) | (big ? kBigEnds : 0));
+  b[3] = 0;
+  std::size_t end = 0;
+  for (int c = 0; c < count; ++c) {
+    const Chars ch = cellAt(c);
+    unsigned char* out = b + charsAt + end * (wide ? 2 : 1);
+    if (ch.wide == wide) {
+      std::memcpy(out, ch.p, ch.n * (wide ? 2 : 1));
+    } else if (wide) {  // narrow source into a wide row
+      const auto* in = static_cast<const unsigned char*>(ch.p);
+      for (std::size_t i = 0; i < ch.n; ++i) {
+        const char16_t w = in[i];
+        std::memcpy(out + 2 * i, &w, 2);
+      }
+    } else {  // wide source whose characters all fit in a byte
+      const auto* in = static_cast<const char16_t*>(ch.p);
+      for (std::size_t i = 0; i < ch.n; ++i) out[i] = static_cast<unsigned char>(in[i]);
+    }
+    end += ch.n;
+    if (big) {
+      const auto e = static_cast<std::uint32_t>(end);
+      std::memcpy(b + kHeader + 4 * static_cast<std::size_t>(c), &e, 4);
+    } else {
+      const auto e = static_cast<std::uint16_t>(end);
+      std::memcpy(b + kHeader + 2 * static_cast<std::size_t>(c), &e, 2);
+    }
+  }
+  return row;
+}
+
+PackedRow::PackedRow(std::span<const text::u16view> cells, int count)
+    : PackedRow(build(count, [&](int c) -> Chars {
+        if (static_cast<std::size_t>(c) >= cells.size()) return {};
+        return {cells[c].data(), cells[c].size(), true};
+      })) {}
+
+PackedRow::PackedRow(const std::vector<text::u16>& cells, int count)
+    : PackedRow(build(count, [&](int c) -> Chars {
+        if (static_cast<std::size_t>(c) >= cells.size()) return {};
+        return {cells[c].data(), cells[c].size(), true};
+      })) {}
+
+PackedRow::PackedRow(const PackedRow& other) {
+  if (!other.block_) return;
+  const std::size_t size = other.blockSize();
+  block_.reset(new unsigned char[size]);
+  std::memcpy(block_.get(), other.block_.get(), size);
+}
+
+PackedRow& PackedRow::operator=(const PackedRow& other) {
+  if (this != &other) *this = PackedRow(other);
+  return *this;
+}
+
+int PackedRow::cellCount() const {
+  if (!block_) return 0;
+  std::uint16_t n;
+  std::memcpy(&n, block_.get(), 2);
+  return n;
+}
+
+PackedRow::Chars PackedRow::chars(int c) const {
+  const int n = cellCount();
+  if (c < 0 || c >= n) return {};
+  const unsigned char* b = block_.get();
+  const bool wide = (b[2] & kWide) != 0;
+  const bool big = (b[2] & kBigEnds) != 0;
+  auto endOf = [&](int i) -> std::size_t {
+    if (big) {
+      std::uint32_t e;
+      std::memcpy(&e, b + kHeader + 4 * static_cast<std::size_t>(i), 4);
+      return e;
+    }
+    std::uint16_t e;
+    std::memcpy(&e, b + kHeader + 2 * static_cast<std::size_t>(i), 2);
+    return e;
+  };
+  const std::size_t begin = c == 0 ? 0 : endOf(c - 1);
+  const std::size_t end = endOf(c);
+  const std::size_t charsAt = kHeader + (big ? 4 : 2) * static_cast<std::size_t>(n);
+  return {b + charsAt + begin * (wide ? 2 : 1), end - begin, wide};
+}
+
+std::size_t PackedRow::blockSize() const {
+  if (!block_) return 0;
+  // A block holds at least one character, so at least one cell.
+  const Chars last = chars(cellCount() - 1);
+  return static_cast<std::size_t>(static_cast<const unsigned char*>(last.p) - block_.get()) +
+         last.n * (last.wide ? 2 : 1);
+}
+
+std::size_t PackedRow::length(int c) const { return chars(c).n; }
+
+void PackedRow::appendTo(int c, text::u16& out) const {
+  const Chars ch = chars(c);
+  if (ch.n == 0) return;
+  if (ch.wide) {
+    out.append(static_cast<const char16_t*>(ch.p), ch.n);
+    return;
+  }
+  const std::size_t at = out.size();
+  out.resize(at + ch.n);
+  const auto* in = static_cast<const unsigned char*>(ch.p);
+  for (std::size_t i = 0; i < ch.n; ++i) out[at + i] = in[i];
+}
+
+text::u16 PackedRow::text(int c) const {
+  text::u16 out;
+  appendTo(c, out);
+  return out;
+}
+
+text::u16view PackedRow::view(int c, text::u16& scratch) const {
+  const Chars ch = chars(c);
+  if (ch.wide) return {static_cast<const char16_t*>(ch.p), ch.n};
+  scratch.clear();
+  appendTo(c, scratch);
+  return scratch;
+}
+
+bool PackedRow::equals(int c, text::u16view t) const {
+  const Chars ch = chars(c);
+  if (ch.n != t.size()) return false;
+  if (ch.wide) return text::u16view(static_cast<const char16_t*>(ch.p), ch.n) == t;
+  const auto* in = static_cast<const unsigned char*>(ch.p);
+  for (std::size_t i = 0; i < ch.n; ++i)
+    if (in[i] != t[i]) return false;
+  return true;
+}
+
+std::vector<text::u16> PackedRow::cells(int count) const {
+  std::vector<text::u16> out(static_cast<std::size_t>(std::max(0, count)));
+  for (int c = 0; c < count; ++c) appendTo(c, out[c]);
+  return out;
+}
+
+PackedRow PackedRow::with(int c, text::u16view value, int count) const {
+  return build(count, [&](int i) -> Chars { return i == c ? Chars{value.data(), value.size(), true} : chars(i); });
+}
+
+PackedRow PackedRow::resized(int count) const {
+  return build(count, [&](int i) { return chars(i); });
+}
+
+PackedRow PackedRow::from(int first) const {
+  return build(std::max(0, cellCount() - first), [&](int i) { return chars(first + i); });
+}
+
+PackedRow PackedRow::withColumnMoved(int from, int to) const {
+  const int n = cellCount();
+  if (n == 0) return {};
+  return build(n, [&](int i) {
+    // Position i of the result takes the cell that lands there.
+    if (i == to) return chars(from);
+    if (from < to && i >= from && i < to) return chars(i + 1);
+    if (to < from && i > to && i <= from) return chars(i - 1);
+    return chars(i);
+  });
+}
+
+PackedRow PackedRow::joined(int first, const PackedRow& tail, int count) const {
+  return build(count, [&](int i) { return i < first ? chars(i) : tail.chars(i - first); });
+}
+
+std::size_t PackedRow::heapBytes() const { return blockSize(); }
+
+bool PackedRow::operator==(const PackedRow& other) const {
+  // Rows are built one way only (narrow whenever they can be, blank when
+  // empty), so equal cells mean equal blocks.
+  const std::size_t size = blockSize();
+  return size == other.blockSize() && (size == 0 || std::memcmp(block_.get(), other.block_.get(), size) == 0);
+}
+
+}  // namespace surva::ui
