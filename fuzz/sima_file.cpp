@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The write list as "データ作成" lays it out: A00, the point rows, A99.
   ui::TextGrid writeList(points::kSimaCols, static_cast<int>(records.size()) + 3);
   writeList.setCell(0, 1, u"A00");
-  for (std::size_t i = 0; i < records.size(); ++i) writeList.setRowCells(static_cast<int>(i) + 2, records[i]);
+  for (std::size_t i = 0; i < records.size(); ++i) writeList.setPackedRow(static_cast<int>(i) + 2, records[i]);
   writeList.setCell(0, writeList.rowCount() - 1, u"A99");
   static const text::u16 saved = u"C:\\Survey\\saved.sim";
   fakes.dialogs.shown.clear();
@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (fakes.files.files.count(saved)) {
     FUZZ_CHECK(sima::ReadSimaPointRecords(fakes.files, fakes.codec, saved) == records);
   } else {
-    FUZZ_CHECK(records.size() < 2 || !fakes.dialogs.shown.empty() || records[0][sima::kSimaXField].empty() ||
-               records[0][sima::kSimaYField].empty() || records[0][sima::kSimaZField].empty());
+    FUZZ_CHECK(records.size() < 2 || !fakes.dialogs.shown.empty() || records[0].length(sima::kSimaXField) == 0 ||
+               records[0].length(sima::kSimaYField) == 0 || records[0].length(sima::kSimaZField) == 0);
   }
 
   ui::TextGrid simaList(points::kSimaCols, 2), mainList(points::kMainListCols, 2);

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "platform/text_stream.h"
-#include "points/plot_range.h"
 #include "sima/sima_record.h"
 #include "text/error.h"
 
@@ -41,13 +40,18 @@ class PointRecordScanner : public platform::TextLineSink {
   }
 
   void lineEnd() override {
-    if (!skip_) {
-      points::SplitToList(line_, fields_);
-      if (IsSimaPointRecord(fields_)) {
-        fields_.resize(kSimaUsedFields);
-        records_.push_back(std::move(fields_));
-        fields_ = {};
+    // The line holds at most the six used fields (it was cut at the sixth
+    // comma); a point record needs all six, so five commas.
+    if (!skip_ && commas_ >= kSimaUsedFields - 1) {
+      text::u16view fields[kSimaUsedFields];
+      const text::u16view line(line_);
+      std::size_t start = 0;
+      for (std::size_t f = 0; f < kSimaUsedFields; ++f) {
+        const std::size_t comma = std::min(line.find(u',', start), line.size());
+        fields[f] = line.substr(start, comma - start);
+        start = comma + 1;
       }
+      if (IsSimaPointCode(fields[0])) records_.emplace_back(fields, static_cast<int>(kSimaUsedFields));
     }
     line_.clear();
     commas_ = 0;
@@ -68,7 +72,6 @@ class PointRecordScanner : public platform::TextLineSink {
 
   std::vector<SimaRecord>& records_;
   text::u16 line_;
-  std::vector<text::u16> fields_;
   std::size_t commas_ = 0;
   bool decided_ = false;
   bool skip_ = false;

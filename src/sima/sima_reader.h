@@ -4,11 +4,12 @@
 
 #include "platform/files.h"
 #include "text/codec.h"
+#include "ui/packed_row.h"
 
 namespace surva::sima {
 
 // The first six fields of one point record, as the file has them.
-using SimaRecord = std::vector<text::u16>;
+using SimaRecord = ui::PackedRow;
 
 // Every point record of the file, in file order; all other lines are passed
 // over. The file is decoded as it is read, so memory follows the point

@@ -14,8 +14,4 @@ bool IsSimaPointCode(text::u16view code) {
   return n >= 1 && n <= 98;
 }
 
-bool IsSimaPointRecord(const std::vector<text::u16>& fields) {
-  return fields.size() >= kSimaUsedFields && IsSimaPointCode(fields[0]);
-}
-
 }  // namespace surva::sima

@@ -19,8 +19,4 @@ inline constexpr int kSimaZField = 5;
 // 1 to 98: a blank or tab in the code makes no point record.
 bool IsSimaPointCode(text::u16view code);
 
-// The fields of one line as SplitToList gives them (untrimmed): at least six
-// and a point code in the first.
-bool IsSimaPointRecord(const std::vector<text::u16>& fields);
-
 }  // namespace surva::sima

@@ -10,25 +10,26 @@ namespace surva::sima {
 
 namespace {
 
-// `field(i)` gives field i of the SIMA row.
-template <class Field>
-void transferRow(Field field, ui::TextGrid& mainList, int row, const SimaTransferOptions& options) {
-  const text::u16 x = field(options.swapXY ? kSimaYField : kSimaXField);
-  const text::u16 y = field(options.swapXY ? kSimaXField : kSimaYField);
-  mainList.setCell(points::kNameCol, row, field(kSimaNameField));
-  mainList.setCell(points::kXCol, row, SimaTransferValue(x, options.times1000));
-  mainList.setCell(points::kYCol, row, SimaTransferValue(y, options.times1000));
-  mainList.setCell(points::kZCol, row, SimaTransferValue(field(kSimaZField), options.times1000));
+// Keeps the header row and puts `rows` below it, in one change.
+void replaceDataRows(ui::TextGrid& grid, std::vector<ui::PackedRow> rows) {
+  std::vector<ui::PackedRow> all;
+  all.reserve(rows.size() + 1);
+  all.push_back(grid.packedRow(0));
+  for (auto& r : rows) all.push_back(std::move(r));
+  grid.replaceRows(std::move(all));
 }
 
-void growTo(ui::TextGrid& grid, int rows) {
-  if (grid.rowCount() < rows) grid.setRowCount(rows);
+// The list of a read without point records: one empty row.
+void leaveOneEmptyRow(ui::TextGrid& grid) {
+  grid.setRowCount(2);
+  grid.setRowCells(1, {});
 }
 
 }  // namespace
 
 text::u16 SimaTransferValue(text::u16view fileText, bool times1000) {
   if (!times1000) return text::u16(fileText);
+  if (auto quick = text::plainDecimalShifted(fileText, 3)) return *std::move(quick);
   return text::formatGeneralShifted(text::parseNumber(fileText), 3);
 }
 
@@ -36,15 +37,10 @@ void LoadSimaRecords(std::vector<SimaRecord> records, ui::TextGrid& simaList, ui
                      const SimaTransferOptions& options) {
   {
     ui::TextGrid::BatchUpdate batch(simaList);
-    const int rows = static_cast<int>(records.size()) + 1;
-    growTo(simaList, rows);
-    for (int r = 1; r < rows; ++r) simaList.setRowCells(r, std::move(records[r - 1]));
-    if (records.empty()) {
-      simaList.setRowCount(2);
-      simaList.setRowCells(1, {});
-    } else {
-      simaList.setRowCount(rows);
-    }
+    if (records.empty())
+      leaveOneEmptyRow(simaList);
+    else
+      replaceDataRows(simaList, std::move(records));
   }
   TransferSimaList(simaList, mainList, options);
 }
@@ -52,17 +48,37 @@ void LoadSimaRecords(std::vector<SimaRecord> records, ui::TextGrid& simaList, ui
 void TransferSimaList(const ui::TextGrid& simaList, ui::TextGrid& mainList, const SimaTransferOptions& options) {
   ui::TextGrid::BatchUpdate batch(mainList);
   // Every point record has its code; the one row of a read without records has none.
-  const int rows = simaList.cell(0, 1).empty() ? 1 : simaList.rowCount();
-  growTo(mainList, rows);
-  for (int r = 1; r < rows; ++r)
-    transferRow([&](int i) { return simaList.cell(i, r); }, mainList, r, options);
-  if (rows == 1) {
-    mainList.setRowCount(2);
-    mainList.setRowCells(1, {});
-  } else {
-    mainList.setRowCount(rows);
+  if (simaList.cellEmpty(0, 1)) {
+    leaveOneEmptyRow(mainList);
+    points::RenumberPlotNo(mainList);
+    return;
   }
-  points::RenumberPlotNo(mainList);
+  const int xField = options.swapXY ? kSimaYField : kSimaXField;
+  const int yField = options.swapXY ? kSimaXField : kSimaYField;
+  std::vector<ui::PackedRow> rows;
+  rows.reserve(static_cast<std::size_t>(simaList.rowCount()));
+  text::u16 name, scratch, x, y, z, no;
+  for (int r = 1; r < simaList.rowCount(); ++r) {
+    const ui::PackedRow& record = simaList.packedRow(r);
+    text::u16view cells[points::kMainListCols];
+    cells[points::kNameCol] = record.view(kSimaNameField, name);
+    if (options.times1000) {
+      x = SimaTransferValue(record.view(xField, scratch), true);
+      y = SimaTransferValue(record.view(yField, scratch), true);
+      z = SimaTransferValue(record.view(kSimaZField, scratch), true);
+      cells[points::kXCol] = x;
+      cells[points::kYCol] = y;
+      cells[points::kZCol] = z;
+    } else {
+      cells[points::kXCol] = record.view(xField, x);
+      cells[points::kYCol] = record.view(yField, y);
+      cells[points::kZCol] = record.view(kSimaZField, z);
+    }
+    no = text::intToText(r);
+    cells[points::kPlotNoCol] = no;
+    rows.emplace_back(cells, mainList.colCount());
+  }
+  replaceDataRows(mainList, std::move(rows));
 }
 
 }  // namespace surva::sima

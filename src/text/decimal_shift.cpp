@@ -64,4 +64,51 @@ u16 formatGeneralShifted(double value, int shift) {
   return formatGeneral(shifted);
 }
 
+std::optional<u16> plainDecimalShifted(u16view text, int shift) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == u'-';
+  if (negative) ++i;
+  // The digits without the point; `point` digits stand before it.
+  char16_t digits[40];
+  std::size_t n = 0;
+  long long point = -1;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c == u'.' && point < 0 && n > 0) {
+      point = static_cast<long long>(n);
+    } else if (c >= u'0' && c <= u'9' && n < std::size(digits)) {
+      digits[n++] = c;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (n == 0 || point == static_cast<long long>(n)) return std::nullopt;
+  if (point < 0) point = static_cast<long long>(n);
+  point += shift;
+  std::size_t first = 0;
+  while (first < n && digits[first] == u'0') ++first, --point;
+  while (n > first && digits[n - 1] == u'0') --n;
+  if (first == n) return u16(u"0");
+  const std::size_t count = n - first;
+  const long long exponent = point - 1;  // of the leading digit
+  if (count > 15 || exponent >= 15 || exponent < -5) return std::nullopt;
+  u16 out;
+  out.reserve(count + 8);
+  if (negative) out += u'-';
+  const u16view sig(digits + first, count);
+  if (exponent < 0) {
+    out += u"0.";
+    out.append(static_cast<std::size_t>(-exponent - 1), u'0');
+    out += sig;
+  } else if (count <= static_cast<std::size_t>(point)) {
+    out += sig;
+    out.append(static_cast<std::size_t>(point) - count, u'0');
+  } else {
+    out += sig.substr(0, static_cast<std::size_t>(point));
+    out += u'.';
+    out += sig.substr(static_cast<std::size_t>(point));
+  }
+  return out;
+}
+
 }  // namespace surva::text

@@ -4,6 +4,8 @@
 // either side: 12345.5 / 1000 is stored just below 12.3455. These work on
 // the shortest decimal text that reads back as the value instead, which for
 // anything typed with up to 15 significant digits is what was typed.
+#include <optional>
+
 #include "text/u16.h"
 
 namespace surva::text {
@@ -15,5 +17,11 @@ u16 formatFixedShifted(double value, int shift, int decimals);
 
 // value × 10^shift in the general form of formatGeneral: (100.5, 3) -> "100500".
 u16 formatGeneralShifted(double value, int shift);
+
+// formatGeneralShifted of a plain decimal text ("-12.5": a minus, digits, at
+// most one point with digits after it), worked on the digits alone, which is
+// many times faster; nothing for any other text, or when the result has
+// more than 15 significant digits or would take the exponent form.
+std::optional<u16> plainDecimalShifted(u16view text, int shift);
 
 }  // namespace surva::text

@@ -25,14 +25,20 @@ const text::AnsiCodec& codec() {
   return c;
 }
 
-std::vector<SimaRecord> readBytes(const std::string& bytes) {
+std::vector<SimaRecord> readRecords(const std::string& bytes) {
   fakes::FakeFileSystem fs;
   fs.files[u"a.sim"] = bytes;
   return ReadSimaPointRecords(fs, codec(), u"a.sim");
 }
 
+std::vector<std::vector<u16>> readBytes(const std::string& bytes) {
+  std::vector<std::vector<u16>> out;
+  for (const auto& r : readRecords(bytes)) out.push_back(r.cells(6));
+  return out;
+}
+
 void load(Lists& l, const std::string& bytes, SimaTransferOptions o = {}) {
-  LoadSimaRecords(readBytes(bytes), l.sima, l.main, o);
+  LoadSimaRecords(readRecords(bytes), l.sima, l.main, o);
 }
 
 std::vector<u16> row(const ui::TextGrid& g, int r) { return g.rowCells(r); }
@@ -115,7 +121,7 @@ TEST(SimaRead, TransferAgainNeverMultipliesTwiceAndConvertsEveryRow) {
 }
 
 TEST(SimaRead, EncodingsAndLineBreaksAreFollowed) {
-  const std::vector<SimaRecord> want{{u"A01", u"1", u"測点", u"1", u"2", u"3"}, {u"A01", u"2", u"Ｂ", u"4", u"5", u""}};
+  const std::vector<std::vector<u16>> want{{u"A01", u"1", u"測点", u"1", u"2", u"3"}, {u"A01", u"2", u"Ｂ", u"4", u"5", u""}};
   EXPECT_EQ(readBytes("A01,1,\x91\xAA\x93\x5F,1,2,3,\rA01,2,\x82\x61,4,5,"), want);
   EXPECT_EQ(readBytes("\xEF\xBB\xBF" "A01,1,測点,1,2,3,\nA01,2,Ｂ,4,5,\r\n"), want);
   std::string le = "\xFF\xFE", be = "\xFE\xFF";

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
+
+#include "text/decimal_shift.h"
 
 using namespace surva::text;
 
@@ -112,4 +115,24 @@ TEST(ParseInt, HexadecimalForSettings) {
   EXPECT_FALSE(tryParseIntOrHex(u"0x"));
   EXPECT_FALSE(tryParseIntOrHex(u"0x1G"));
   EXPECT_FALSE(tryParseIntOrHex(u"0x100000000"));
+}
+
+TEST(PlainDecimalShifted, GivesWhatTheNumberRouteGivesOrNothing) {
+  std::mt19937 rng(31);
+  const char16_t pool[] = u"0000123456789.-";
+  int taken = 0;
+  for (int i = 0; i < 200000; ++i) {
+    u16 t(std::uniform_int_distribution<int>(1, 19)(rng), u'0');
+    for (auto& c : t) c = pool[std::uniform_int_distribution<int>(0, 14)(rng)];
+    for (int shift : {3, -3, 0}) {
+      const auto quick = plainDecimalShifted(t, shift);
+      if (!quick) continue;
+      ++taken;
+      ASSERT_EQ(toUtf8(*quick), toUtf8(formatGeneralShifted(parseNumber(t), shift))) << toUtf8(t) << " " << shift;
+    }
+  }
+  EXPECT_GT(taken, 100000);
+  EXPECT_FALSE(plainDecimalShifted(u" 1", 3));
+  EXPECT_FALSE(plainDecimalShifted(u"1e3", 3));
+  EXPECT_FALSE(plainDecimalShifted(u"1.", 3));
 }
