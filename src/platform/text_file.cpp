@@ -1,5 +1,7 @@
 #include "platform/text_file.h"
 
+#include <algorithm>
+
 namespace surva::platform {
 
 namespace {
@@ -63,6 +65,12 @@ EncodedText encodeText(const std::vector<text::u16>& lines, TextEncoding encodin
     }
     case TextEncoding::Ansi:
       for (std::size_t i = 0; i < lines.size(); ++i) {
+        // Every ANSI code page writes ASCII as ASCII: most lines need no codec.
+        if (std::all_of(lines[i].begin(), lines[i].end(), [](char16_t c) { return c < 0x80; })) {
+          for (char16_t c : lines[i]) out.bytes += static_cast<char>(c);
+          out.bytes += "\r\n";
+          continue;
+        }
         text::EncodeResult r = codec.encode(lines[i]);
         if (!r.complete() && out.complete) {
           out.complete = false;

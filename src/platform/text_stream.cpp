@@ -33,6 +33,27 @@ std::size_t ansiCut(std::string_view b) {
   return b.size() >= kMaxHeld ? b.size() : 0;
 }
 
+bool allAscii(std::string_view b) {
+  std::size_t i = 0;
+  for (; i + 8 <= b.size(); i += 8) {
+    std::uint64_t v;
+    std::memcpy(&v, b.data() + i, 8);
+    if ((v & 0x8080808080808080) != 0) return false;
+  }
+  for (; i < b.size(); ++i)
+    if (static_cast<unsigned char>(b[i]) >= 0x80) return false;
+  return true;
+}
+
+// Every ANSI code page writes ASCII as ASCII, so a piece of ASCII bytes
+// (nearly every piece of a point file) needs no codec.
+text::u16 decodeAnsi(const text::AnsiCodec& codec, std::string_view bytes) {
+  if (!allAscii(bytes)) return codec.decode(bytes);
+  text::u16 out(bytes.size(), u'\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = static_cast<char16_t>(bytes[i]);
+  return out;
+}
+
 std::size_t utf8Cut(std::string_view b) {
   std::size_t i = b.size();
   while (i > 0 && b.size() - i < 3 && (static_cast<unsigned char>(b[i - 1]) & 0xC0) == 0x80) --i;
@@ -142,7 +163,7 @@ void TextDecoder::decodeHeld(std::string_view bytes, bool last) {
   switch (encoding_) {
     case TextEncoding::Ansi:
       if (!last) cut = ansiCut(bytes);
-      emit(codec_.decode(bytes.substr(0, cut)));
+      emit(decodeAnsi(codec_, bytes.substr(0, cut)));
       break;
     case TextEncoding::Utf8Bom:
     case TextEncoding::Utf8:

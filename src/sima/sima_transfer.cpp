@@ -25,12 +25,18 @@ void leaveOneEmptyRow(ui::TextGrid& grid) {
   grid.setRowCells(1, {});
 }
 
+// "×1000" into a string the caller reuses.
+void timesThousandInto(text::u16view fileText, text::u16& out) {
+  if (!text::plainDecimalShifted(fileText, 3, out)) out = text::formatGeneralShifted(text::parseNumber(fileText), 3);
+}
+
 }  // namespace
 
 text::u16 SimaTransferValue(text::u16view fileText, bool times1000) {
   if (!times1000) return text::u16(fileText);
-  if (auto quick = text::plainDecimalShifted(fileText, 3)) return *std::move(quick);
-  return text::formatGeneralShifted(text::parseNumber(fileText), 3);
+  text::u16 out;
+  timesThousandInto(fileText, out);
+  return out;
 }
 
 void LoadSimaRecords(std::vector<SimaRecord> records, ui::TextGrid& simaList, ui::TextGrid& mainList,
@@ -63,9 +69,9 @@ void TransferSimaList(const ui::TextGrid& simaList, ui::TextGrid& mainList, cons
     text::u16view cells[points::kMainListCols];
     cells[points::kNameCol] = record.view(kSimaNameField, name);
     if (options.times1000) {
-      x = SimaTransferValue(record.view(xField, scratch), true);
-      y = SimaTransferValue(record.view(yField, scratch), true);
-      z = SimaTransferValue(record.view(kSimaZField, scratch), true);
+      timesThousandInto(record.view(xField, scratch), x);
+      timesThousandInto(record.view(yField, scratch), y);
+      timesThousandInto(record.view(kSimaZField, scratch), z);
       cells[points::kXCol] = x;
       cells[points::kYCol] = y;
       cells[points::kZCol] = z;

@@ -24,12 +24,13 @@ text::u16 pointNumber(long long r) {
 
 text::u16 SimaWriteValue(text::u16view listText, bool thousandths) {
   if (!thousandths) return text::u16(listText);
+  if (auto quick = text::plainFixedShifted(listText, -3, 3)) return *std::move(quick);
   return text::formatFixedShifted(text::parseNumber(listText), -3, 3);
 }
 
 bool BuildSimaWriteList(const ui::TextGrid& mainList, ui::TextGrid& writeList, const SimaWriteOptions& options) {
   using namespace points;
-  if (mainList.cell(kXCol, 1).empty() || mainList.cell(kYCol, 1).empty() || mainList.cell(kZCol, 1).empty())
+  if (mainList.cellEmpty(kXCol, 1) || mainList.cellEmpty(kYCol, 1) || mainList.cellEmpty(kZCol, 1))
     return false;
 
   // The start name is worked out first, so a bad one leaves the list as it was.
@@ -43,23 +44,30 @@ bool BuildSimaWriteList(const ui::TextGrid& mainList, ui::TextGrid& writeList, c
 
   ui::TextGrid::BatchUpdate batch(writeList);
   if (writeList.colCount() < static_cast<int>(kSimaUsedFields)) writeList.setColCount(kSimaUsedFields);
-  writeList.setRowCount(mainList.rowCount() + 2);
-  writeList.setCell(0, 1, kRecordsStart);
-  int c = 0;
+  // Built aside and put in as one change: the header row, the A00 row, the
+  // records, the A99 row.
+  const int cols = writeList.colCount();
+  std::vector<ui::PackedRow> rows;
+  rows.reserve(static_cast<std::size_t>(mainList.rowCount()) + 2);
+  rows.push_back(writeList.packedRow(0));
+  rows.push_back(writeList.packedRow(1).with(0, kRecordsStart, cols));
+  text::u16 xs, ys, zs;
   for (int r = 1; r < mainList.rowCount(); ++r) {
-    const text::u16& x = mainList.cell(kXCol, r);
-    const text::u16& y = mainList.cell(kYCol, r);
+    const text::u16view x = mainList.cellView(kXCol, r, xs);
+    const text::u16view y = mainList.cellView(kYCol, r, ys);
     if (x.empty() || y.empty()) continue;
-    ++c;
     // 64-bit, so that a start number near the 32-bit limit counts on
     // instead of turning negative.
-    writeList.setRowCells(c + 1, {u"A01", pointNumber(r), start.textPart + text::intToText(first + r - 1),
-                                  SimaWriteValue(options.swapXY ? y : x, options.thousandths),
-                                  SimaWriteValue(options.swapXY ? x : y, options.thousandths),
-                                  SimaWriteValue(mainList.cell(kZCol, r), options.thousandths)});
+    const text::u16 cells[] = {u"A01", pointNumber(r), start.textPart + text::intToText(first + r - 1),
+                               SimaWriteValue(options.swapXY ? y : x, options.thousandths),
+                               SimaWriteValue(options.swapXY ? x : y, options.thousandths),
+                               SimaWriteValue(mainList.cellView(kZCol, r, zs), options.thousandths)};
+    const text::u16view views[] = {cells[0], cells[1], cells[2], cells[3], cells[4], cells[5]};
+    rows.emplace_back(views, cols);
   }
-  writeList.setRowCount(c + 3);
-  writeList.setRowCells(c + 2, {u"A99"});
+  const text::u16view end[] = {u"A99"};
+  rows.emplace_back(end, cols);
+  writeList.replaceRows(std::move(rows));
   return true;
 }
 

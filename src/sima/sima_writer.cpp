@@ -43,7 +43,7 @@ u16 rowText(int row) { return text::intToText(row); }
 bool emptyNamesReported(const ui::TextGrid& list, platform::Dialogs& dialogs) {
   bool any = false;
   for (int i = 2; i <= list.rowCount() - 2; ++i) {
-    if (!list.cell(kSimaNameField, i).empty()) continue;
+    if (!list.cellEmpty(kSimaNameField, i)) continue;
     platform::confirm(dialogs, rowText(i) + u" 行の測点名が空白です.");
     any = true;
   }
@@ -54,8 +54,9 @@ bool emptyNamesReported(const ui::TextGrid& list, platform::Dialogs& dialogs) {
 // the record in two.
 bool separatorReported(const ui::TextGrid& list, platform::Dialogs& dialogs) {
   bool found = false;
+  u16 scratch;
   forEachWrittenCell(list, [&](int c, int r) {
-    if (list.cell(c, r).find_first_of(u",\r\n") == u16::npos) return true;
+    if (list.cellView(c, r, scratch).find_first_of(u",\r\n") == text::u16view::npos) return true;
     platform::confirm(dialogs, rowText(r) + u" 行 " + columnName(c) +
                                    u" にカンマまたは改行が含まれているため保存できません.");
     found = true;
@@ -96,7 +97,7 @@ std::vector<u16> SimaFileLines(const ui::TextGrid& list) {
       line.clear();
       lastRow = r;
     }
-    line += list.cell(c, r);
+    list.appendCell(c, r, line);
     line += u',';
     return true;
   });
@@ -108,7 +109,7 @@ void SaveSimaWriteList(const ui::TextGrid& list, platform::Services& services) {
   platform::Dialogs& dialogs = *services.dialogs;
   if (list.rowCount() < 5) return;
   for (int c = kSimaXField; c <= kSimaZField; ++c)
-    if (list.cell(c, 2).empty()) return;
+    if (list.cellEmpty(c, 2)) return;
   if (emptyNamesReported(list, dialogs)) return;
   if (separatorReported(list, dialogs)) return;
 

@@ -32,12 +32,43 @@ DecimalDigits shortestDigits(double value) {
   return d;
 }
 
-}  // namespace
+// The digits of a plain decimal text ("-12.50": a minus, digits, at most
+// one point with digits after it) with up to 15 significant digits: then
+// they are what shortestDigits gives for the number read from the text.
+std::optional<DecimalDigits> typedDigits(u16view text) {
+  DecimalDigits d;
+  std::size_t i = 0;
+  d.negative = !text.empty() && text[0] == u'-';
+  if (d.negative) ++i;
+  std::size_t intDigits = 0, fracDigits = 0;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (c == u'.' && !point && intDigits > 0) {
+      point = true;
+    } else if (c >= u'0' && c <= u'9') {
+      ++(point ? fracDigits : intDigits);
+      // Leading zeros are no digits of the number.
+      if (c != u'0' || !d.digits.empty()) d.digits += static_cast<char>(c);
+      if (d.digits.empty()) continue;
+      if (d.digits.size() > 40) return std::nullopt;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (intDigits == 0 || (point && fracDigits == 0)) return std::nullopt;
+  d.exponent = -static_cast<int>(fracDigits);
+  while (!d.digits.empty() && d.digits.back() == '0') {
+    d.digits.pop_back();
+    ++d.exponent;
+  }
+  if (d.digits.empty()) return DecimalDigits{d.negative, "0", 0};
+  if (d.digits.size() > 15) return std::nullopt;
+  return d;
+}
 
-u16 formatFixedShifted(double value, int shift, int decimals) {
-  if (!std::isfinite(value)) return formatFixed(value, decimals);
+u16 fixedShifted(const DecimalDigits& d, int shift, int decimals) {
   if (decimals < 0) decimals = 0;
-  const DecimalDigits d = shortestDigits(value);
   // The digits of |value| × 10^(shift + decimals), cut to an integer.
   const long long scale = static_cast<long long>(d.exponent) + shift + decimals;
   std::string kept;
@@ -52,6 +83,13 @@ u16 formatFixedShifted(double value, int shift, int decimals) {
   return fixedFromDigits(d.negative, std::move(kept), roundUp, decimals);
 }
 
+}  // namespace
+
+u16 formatFixedShifted(double value, int shift, int decimals) {
+  if (!std::isfinite(value)) return formatFixed(value, decimals);
+  return fixedShifted(shortestDigits(value), shift, decimals);
+}
+
 u16 formatGeneralShifted(double value, int shift) {
   if (!std::isfinite(value) || value == 0) return formatGeneral(value);
   const DecimalDigits d = shortestDigits(value);
@@ -64,51 +102,41 @@ u16 formatGeneralShifted(double value, int shift) {
   return formatGeneral(shifted);
 }
 
-std::optional<u16> plainDecimalShifted(u16view text, int shift) {
-  std::size_t i = 0;
-  const bool negative = !text.empty() && text[0] == u'-';
-  if (negative) ++i;
-  // The digits without the point; `point` digits stand before it.
-  char16_t digits[40];
-  std::size_t n = 0;
-  long long point = -1;
-  for (; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    if (c == u'.' && point < 0 && n > 0) {
-      point = static_cast<long long>(n);
-    } else if (c >= u'0' && c <= u'9' && n < std::size(digits)) {
-      digits[n++] = c;
-    } else {
-      return std::nullopt;
-    }
+bool plainDecimalShifted(u16view text, int shift, u16& out) {
+  const auto d = typedDigits(text);
+  if (!d) return false;
+  out.clear();
+  if (d->digits == "0") {
+    out.assign(1, u'0');
+    return true;
   }
-  if (n == 0 || point == static_cast<long long>(n)) return std::nullopt;
-  if (point < 0) point = static_cast<long long>(n);
-  point += shift;
-  std::size_t first = 0;
-  while (first < n && digits[first] == u'0') ++first, --point;
-  while (n > first && digits[n - 1] == u'0') --n;
-  if (first == n) return u16(u"0");
-  const std::size_t count = n - first;
-  const long long exponent = point - 1;  // of the leading digit
-  if (count > 15 || exponent >= 15 || exponent < -5) return std::nullopt;
-  u16 out;
-  out.reserve(count + 8);
-  if (negative) out += u'-';
-  const u16view sig(digits + first, count);
+  const std::size_t count = d->digits.size();
+  const long long point = static_cast<long long>(count) + d->exponent + shift;  // digits before the point
+  const long long exponent = point - 1;                                           // of the leading digit
+  if (exponent >= 15 || exponent < -5) return false;
+  if (d->negative) out += u'-';
+  auto put = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) out += static_cast<char16_t>(d->digits[i]);
+  };
   if (exponent < 0) {
     out += u"0.";
     out.append(static_cast<std::size_t>(-exponent - 1), u'0');
-    out += sig;
+    put(0, count);
   } else if (count <= static_cast<std::size_t>(point)) {
-    out += sig;
+    put(0, count);
     out.append(static_cast<std::size_t>(point) - count, u'0');
   } else {
-    out += sig.substr(0, static_cast<std::size_t>(point));
+    put(0, static_cast<std::size_t>(point));
     out += u'.';
-    out += sig.substr(static_cast<std::size_t>(point));
+    put(static_cast<std::size_t>(point), count);
   }
-  return out;
+  return true;
+}
+
+std::optional<u16> plainFixedShifted(u16view text, int shift, int decimals) {
+  const auto d = typedDigits(text);
+  if (!d) return std::nullopt;
+  return fixedShifted(*d, shift, decimals);
 }
 
 }  // namespace surva::text

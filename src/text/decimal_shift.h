@@ -18,10 +18,14 @@ u16 formatFixedShifted(double value, int shift, int decimals);
 // value × 10^shift in the general form of formatGeneral: (100.5, 3) -> "100500".
 u16 formatGeneralShifted(double value, int shift);
 
-// formatGeneralShifted of a plain decimal text ("-12.5": a minus, digits, at
-// most one point with digits after it), worked on the digits alone, which is
-// many times faster; nothing for any other text, or when the result has
-// more than 15 significant digits or would take the exponent form.
-std::optional<u16> plainDecimalShifted(u16view text, int shift);
+// formatGeneralShifted and formatFixedShifted of the number a plain decimal
+// text reads as ("-12.50": a minus, digits, at most one point with digits
+// after it), worked on the typed digits alone, many times faster; nothing
+// for any other text, for more than 15 significant digits, or (general
+// form) for a result in the exponent form.
+// The general form goes into `out` (replacing it), so a loop reuses one
+// string; false (and `out` unspecified) when the text is not taken.
+bool plainDecimalShifted(u16view text, int shift, u16& out);
+std::optional<u16> plainFixedShifted(u16view text, int shift, int decimals);
 
 }  // namespace surva::text

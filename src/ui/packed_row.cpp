@@ -16,7 +16,9 @@ constexpr unsigned char kBigEnds = 2;
 constexpr std::size_t kHeader = 4;
 
 bool fitsNarrow(text::u16view t) {
-  return std::all_of(t.begin(), t.end(), [](char16_t ch) { return ch < 0x100; });
+  char16_t all = 0;  // no early exit: the loop vectorises
+  for (char16_t ch : t) all |= ch;
+  return all < 0x100;
 }
 
 }  // namespace

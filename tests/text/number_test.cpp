@@ -125,14 +125,18 @@ TEST(PlainDecimalShifted, GivesWhatTheNumberRouteGivesOrNothing) {
     u16 t(std::uniform_int_distribution<int>(1, 19)(rng), u'0');
     for (auto& c : t) c = pool[std::uniform_int_distribution<int>(0, 14)(rng)];
     for (int shift : {3, -3, 0}) {
-      const auto quick = plainDecimalShifted(t, shift);
-      if (!quick) continue;
+      if (const auto fixed = plainFixedShifted(t, shift, 3)) {
+        ASSERT_EQ(toUtf8(*fixed), toUtf8(formatFixedShifted(parseNumber(t), shift, 3))) << toUtf8(t) << " " << shift;
+      }
+      u16 quick;
+      if (!plainDecimalShifted(t, shift, quick)) continue;
       ++taken;
-      ASSERT_EQ(toUtf8(*quick), toUtf8(formatGeneralShifted(parseNumber(t), shift))) << toUtf8(t) << " " << shift;
+      ASSERT_EQ(toUtf8(quick), toUtf8(formatGeneralShifted(parseNumber(t), shift))) << toUtf8(t) << " " << shift;
     }
   }
   EXPECT_GT(taken, 100000);
-  EXPECT_FALSE(plainDecimalShifted(u" 1", 3));
-  EXPECT_FALSE(plainDecimalShifted(u"1e3", 3));
-  EXPECT_FALSE(plainDecimalShifted(u"1.", 3));
+  u16 out;
+  EXPECT_FALSE(plainDecimalShifted(u" 1", 3, out));
+  EXPECT_FALSE(plainDecimalShifted(u"1e3", 3, out));
+  EXPECT_FALSE(plainDecimalShifted(u"1.", 3, out));
 }
