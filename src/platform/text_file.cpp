@@ -63,11 +63,16 @@ EncodedText encodeText(const std::vector<text::u16>& lines, TextEncoding encodin
       for (const auto& l : lines) appendUtf16(out.bytes, l + u"\r\n", be);
       break;
     }
-    case TextEncoding::Ansi:
+    case TextEncoding::Ansi: {
+      std::size_t size = 0;
+      for (const auto& l : lines) size += l.size() + 2;
+      out.bytes.reserve(size);
       for (std::size_t i = 0; i < lines.size(); ++i) {
         // Every ANSI code page writes ASCII as ASCII: most lines need no codec.
         if (std::all_of(lines[i].begin(), lines[i].end(), [](char16_t c) { return c < 0x80; })) {
-          for (char16_t c : lines[i]) out.bytes += static_cast<char>(c);
+          const std::size_t at = out.bytes.size();
+          out.bytes.resize(at + lines[i].size());
+          for (std::size_t k = 0; k < lines[i].size(); ++k) out.bytes[at + k] = static_cast<char>(lines[i][k]);
           out.bytes += "\r\n";
           continue;
         }
@@ -91,6 +96,7 @@ EncodedText encodeText(const std::vector<text::u16>& lines, TextEncoding encodin
         out.badColumn = 0;
       }
       break;
+    }
   }
   return out;
 }

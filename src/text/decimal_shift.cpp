@@ -40,7 +40,8 @@ std::optional<DecimalDigits> typedDigits(u16view text) {
   std::size_t i = 0;
   d.negative = !text.empty() && text[0] == u'-';
   if (d.negative) ++i;
-  std::size_t intDigits = 0, fracDigits = 0;
+  char digits[40];
+  std::size_t n = 0, intDigits = 0, fracDigits = 0;
   bool point = false;
   for (; i < text.size(); ++i) {
     const char16_t c = text[i];
@@ -49,21 +50,22 @@ std::optional<DecimalDigits> typedDigits(u16view text) {
     } else if (c >= u'0' && c <= u'9') {
       ++(point ? fracDigits : intDigits);
       // Leading zeros are no digits of the number.
-      if (c != u'0' || !d.digits.empty()) d.digits += static_cast<char>(c);
-      if (d.digits.empty()) continue;
-      if (d.digits.size() > 40) return std::nullopt;
+      if (c == u'0' && n == 0) continue;
+      if (n == sizeof digits) return std::nullopt;
+      digits[n++] = static_cast<char>(c);
     } else {
       return std::nullopt;
     }
   }
   if (intDigits == 0 || (point && fracDigits == 0)) return std::nullopt;
   d.exponent = -static_cast<int>(fracDigits);
-  while (!d.digits.empty() && d.digits.back() == '0') {
-    d.digits.pop_back();
+  while (n > 0 && digits[n - 1] == '0') {
+    --n;
     ++d.exponent;
   }
-  if (d.digits.empty()) return DecimalDigits{d.negative, "0", 0};
-  if (d.digits.size() > 15) return std::nullopt;
+  if (n == 0) return DecimalDigits{d.negative, "0", 0};
+  if (n > 15) return std::nullopt;
+  d.digits.assign(digits, n);
   return d;
 }
 
