@@ -46,6 +46,39 @@ TextFileContent decodeText(std::string_view bytes, const text::AnsiCodec& codec)
   return content;
 }
 
+void AnsiLineEncoder::add(text::u16view line) {
+  // Every ANSI code page writes ASCII as ASCII: most lines need no codec.
+  if (std::all_of(line.begin(), line.end(), [](char16_t c) { return c < 0x80; })) {
+    const std::size_t at = out_.bytes.size();
+    out_.bytes.resize(at + line.size());
+    for (std::size_t k = 0; k < line.size(); ++k) out_.bytes[at + k] = static_cast<char>(line[k]);
+  } else {
+    text::EncodeResult r = codec_.encode(line);
+    if (!r.complete() && out_.complete) {
+      out_.complete = false;
+      out_.badLine = lines_;
+      out_.badColumn = r.firstUnmappable;
+    }
+    out_.bytes += r.bytes;
+  }
+  out_.bytes += "\r\n";
+  ++lines_;
+}
+
+EncodedText AnsiLineEncoder::finish() {
+  // Code-page text that opens with the bytes of a byte-order mark (0xFF
+  // 0xFE is U+F8F3 U+F8F2 in Windows' CP932) would read back as another
+  // encoding: such lines need a file with a real mark.
+  // Nor may the bytes pass for UTF-8 without a mark.
+  if (out_.complete && (out_.bytes.starts_with("\xFF\xFE") || out_.bytes.starts_with("\xFE\xFF") ||
+                        out_.bytes.starts_with("\xEF\xBB\xBF") || isUtf8WithoutMark(out_.bytes))) {
+    out_.complete = false;
+    out_.badLine = 0;
+    out_.badColumn = 0;
+  }
+  return std::move(out_);
+}
+
 EncodedText encodeText(const std::vector<text::u16>& lines, TextEncoding encoding, const text::AnsiCodec& codec) {
   EncodedText out;
   switch (encoding) {
@@ -66,35 +99,9 @@ EncodedText encodeText(const std::vector<text::u16>& lines, TextEncoding encodin
     case TextEncoding::Ansi: {
       std::size_t size = 0;
       for (const auto& l : lines) size += l.size() + 2;
-      out.bytes.reserve(size);
-      for (std::size_t i = 0; i < lines.size(); ++i) {
-        // Every ANSI code page writes ASCII as ASCII: most lines need no codec.
-        if (std::all_of(lines[i].begin(), lines[i].end(), [](char16_t c) { return c < 0x80; })) {
-          const std::size_t at = out.bytes.size();
-          out.bytes.resize(at + lines[i].size());
-          for (std::size_t k = 0; k < lines[i].size(); ++k) out.bytes[at + k] = static_cast<char>(lines[i][k]);
-          out.bytes += "\r\n";
-          continue;
-        }
-        text::EncodeResult r = codec.encode(lines[i]);
-        if (!r.complete() && out.complete) {
-          out.complete = false;
-          out.badLine = i;
-          out.badColumn = r.firstUnmappable;
-        }
-        out.bytes += r.bytes;
-        out.bytes += "\r\n";
-      }
-      // Code-page text that opens with the bytes of a byte-order mark (0xFF
-      // 0xFE is U+F8F3 U+F8F2 in Windows' CP932) would read back as another
-      // encoding: such lines need a file with a real mark.
-      // Nor may the bytes pass for UTF-8 without a mark.
-      if (out.complete && (out.bytes.starts_with("\xFF\xFE") || out.bytes.starts_with("\xFE\xFF") ||
-                           out.bytes.starts_with("\xEF\xBB\xBF") || isUtf8WithoutMark(out.bytes))) {
-        out.complete = false;
-        out.badLine = 0;
-        out.badColumn = 0;
-      }
+      AnsiLineEncoder encoder(codec, size);
+      for (const auto& l : lines) encoder.add(l);
+      out = encoder.finish();
       break;
     }
   }

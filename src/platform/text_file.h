@@ -30,6 +30,22 @@ struct EncodedText {
 };
 EncodedText encodeText(const std::vector<text::u16>& lines, TextEncoding encoding, const text::AnsiCodec& codec);
 
+// encodeText's ANSI case a line at a time, for files too large to hold as
+// lines first.
+class AnsiLineEncoder {
+ public:
+  AnsiLineEncoder(const text::AnsiCodec& codec, std::size_t sizeHint) : codec_(codec) { out_.bytes.reserve(sizeHint); }
+  void add(text::u16view line);  // ended by CR LF
+  bool complete() const { return out_.complete; }
+  // The bytes and what they could not hold; the encoder is spent.
+  EncodedText finish();
+
+ private:
+  const text::AnsiCodec& codec_;
+  EncodedText out_;
+  std::size_t lines_ = 0;
+};
+
 // nullopt when the file does not exist.
 std::optional<TextFileContent> readTextFile(FileSystem& fs, const text::AnsiCodec& codec, text::u16view path);
 // Writes atomically; returns the encoding result so callers can tell what the

@@ -10,6 +10,7 @@ namespace surva::sima {
 namespace {
 
 using text::u16;
+using text::u16view;
 
 constexpr int kSimaCols = static_cast<int>(kSimaUsedFields);
 
@@ -56,7 +57,7 @@ bool separatorReported(const ui::TextGrid& list, platform::Dialogs& dialogs) {
   bool found = false;
   u16 scratch;
   forEachWrittenCell(list, [&](int c, int r) {
-    if (list.cellView(c, r, scratch).find_first_of(u",\r\n") == text::u16view::npos) return true;
+    if (list.cellView(c, r, scratch).find_first_of(u",\r\n") == u16view::npos) return true;
     platform::confirm(dialogs, rowText(r) + u" 行 " + columnName(c) +
                                    u" にカンマまたは改行が含まれているため保存できません.");
     found = true;
@@ -65,10 +66,35 @@ bool separatorReported(const ui::TextGrid& list, platform::Dialogs& dialogs) {
   return found;
 }
 
+// Calls `line(text)` for each line of the file in order, the text in one
+// string reused from line to line.
+template <class F>
+void forEachFileLine(const ui::TextGrid& list, F line) {
+  line(u16view(u"G00,01,,"));
+  line(u16view(u"Z00,// AutoCAD座標読み取りデータ//,"));
+  u16 text;
+  int lastRow = 1;
+  forEachWrittenCell(list, [&](int c, int r) {
+    if (r != lastRow) {
+      line(u16view(text));
+      text.clear();
+      lastRow = r;
+    }
+    list.appendCell(c, r, text);
+    text += u',';
+    return true;
+  });
+  line(u16view(text));
+}
+
 // The cell and character of the first unmappable character of line
-// `line`, column `unit` (the lines of SimaFileLines, no cell holding a comma).
-void reportUnmappable(const std::vector<u16>& lines, std::size_t line, std::size_t unit, platform::Dialogs& dialogs) {
-  const u16& l = lines.at(line);
+// `line`, column `unit` (no cell holding a comma).
+void reportUnmappable(const ui::TextGrid& list, std::size_t line, std::size_t unit, platform::Dialogs& dialogs) {
+  u16 l;
+  std::size_t at = 0;
+  forEachFileLine(list, [&](u16view text) {
+    if (at++ == line) l = text;
+  });
   int col = 0;
   for (std::size_t i = 0; i < unit; ++i)
     if (l[i] == u',') ++col;
@@ -87,21 +113,9 @@ void reportUnmappable(const std::vector<u16>& lines, std::size_t line, std::size
 }  // namespace
 
 std::vector<u16> SimaFileLines(const ui::TextGrid& list) {
-  std::vector<u16> lines{u"G00,01,,", u"Z00,// AutoCAD座標読み取りデータ//,"};
+  std::vector<u16> lines;
   lines.reserve(list.rowCount() + 2);
-  u16 line;
-  int lastRow = 1;
-  forEachWrittenCell(list, [&](int c, int r) {
-    if (r != lastRow) {
-      lines.push_back(std::move(line));
-      line.clear();
-      lastRow = r;
-    }
-    list.appendCell(c, r, line);
-    line += u',';
-    return true;
-  });
-  lines.push_back(std::move(line));
+  forEachFileLine(list, [&](u16view text) { lines.emplace_back(text); });
   return lines;
 }
 
@@ -113,10 +127,15 @@ void SaveSimaWriteList(const ui::TextGrid& list, platform::Services& services) {
   if (emptyNamesReported(list, dialogs)) return;
   if (separatorReported(list, dialogs)) return;
 
-  const std::vector<u16> lines = SimaFileLines(list);
-  platform::EncodedText encoded = platform::encodeText(lines, platform::TextEncoding::Ansi, *services.codec);
+  // Encoded line by line: a list of a million points is never held twice.
+  std::size_t size = 64;
+  for (int r = 1; r < list.rowCount(); ++r)
+    for (int c = 0; c < kSimaCols; ++c) size += list.packedRow(r).length(c) + 2;
+  platform::AnsiLineEncoder encoder(*services.codec, size);
+  forEachFileLine(list, [&](u16view text) { encoder.add(text); });
+  platform::EncodedText encoded = encoder.finish();
   if (!encoded.complete) {
-    reportUnmappable(lines, encoded.badLine, encoded.badColumn, dialogs);
+    reportUnmappable(list, encoded.badLine, encoded.badColumn, dialogs);
     return;
   }
 
