@@ -9,27 +9,25 @@
 
 #include "points/list_columns.h"
 #include "points/list_commands.h"
-#include "ui/gathered_cells.h"
 
 namespace surva::points {
 
 namespace {
 
+// The (name, X, Y, Z) cells of a row, read in place: the grid is not
+// touched until the rows to keep are known.
 struct RowKey {
-  text::u16view cells[kPointCols];
+  const ui::PackedRow* row;
+  std::size_t hash;
   bool operator==(const RowKey& o) const {
     for (int c = 0; c < kPointCols; ++c)
-      if (cells[c] != o.cells[c]) return false;
+      if (!row->sameText(c, *o.row, c)) return false;
     return true;
   }
 };
 
 struct RowKeyHash {
-  std::size_t operator()(const RowKey& k) const {
-    std::size_t h = 0;
-    for (const auto& c : k.cells) h = h * 1000003u ^ std::hash<text::u16view>{}(c);
-    return h;
-  }
+  std::size_t operator()(const RowKey& k) const { return k.hash; }
 };
 
 }  // namespace
@@ -43,16 +41,14 @@ void RemoveRepeatedRows(ui::TextGrid& grid) {
   const int rows = grid.rowCount();
   std::vector<int> kept;
   {
-    static_assert(kPointCols == 4);
-    const ui::GatheredCells cells(grid, 1, {0, 1, 2, 3});
     std::unordered_set<RowKey, RowKeyHash> seen;
     seen.reserve(static_cast<std::size_t>(rows));
     for (int r = 1; r < rows; ++r) {
-      RowKey key;
+      RowKey key{&grid.packedRow(r), 0};
       bool empty = true;
       for (int c = 0; c < kPointCols; ++c) {
-        key.cells[c] = cells.at(static_cast<std::size_t>(r - 1), static_cast<std::size_t>(c));
-        if (!key.cells[c].empty()) empty = false;
+        key.hash = key.hash * 1000003u ^ key.row->hashText(c);
+        if (key.row->length(c) != 0) empty = false;
       }
       if (!empty && seen.insert(key).second) kept.push_back(r);
     }

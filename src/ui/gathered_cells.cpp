@@ -8,10 +8,6 @@ GatheredCells::GatheredCells(const TextGrid& grid, int firstRow, std::initialize
     : perRow_(std::max<std::size_t>(1, cols.size())) {
   const int first = std::max(0, firstRow);
   const std::size_t rows = static_cast<std::size_t>(std::max(0, grid.rowCount() - first));
-  std::size_t total = 0;
-  for (int r = first; r < grid.rowCount(); ++r)
-    for (int c : cols) total += grid.packedRow(r).length(c);
-  chars_.reserve(total);
   ends_.reserve(rows * perRow_);
   for (int r = first; r < grid.rowCount(); ++r) {
     for (int c : cols) {

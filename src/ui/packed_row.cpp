@@ -3,22 +3,42 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 namespace surva::ui {
 
 namespace {
 
-// Block layout: cols (2 bytes), flags (1), spare (1), then the end of each
-// cell in characters (2 bytes each, or 4 when the row holds more than 65,535
-// characters), then the characters.
-constexpr unsigned char kWide = 1;
-constexpr unsigned char kBigEnds = 2;
-constexpr std::size_t kHeader = 4;
-
 bool fitsNarrow(text::u16view t) {
   char16_t all = 0;  // no early exit: the loop vectorises
   for (char16_t ch : t) all |= ch;
   return all < 0x100;
+}
+
+// Eight at a time through a local copy: the compiler cannot otherwise rule
+// out that a store changes the bytes still to read, and copies one by one.
+void widen(const unsigned char* in, std::size_t n, char16_t* out) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    unsigned char b[8];
+    std::memcpy(b, in + i, 8);
+    char16_t w[8];
+    for (int k = 0; k < 8; ++k) w[k] = b[k];
+    std::memcpy(out + i, w, sizeof w);
+  }
+  for (; i < n; ++i) out[i] = in[i];
+}
+
+void narrow(const char16_t* in, std::size_t n, unsigned char* out) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    char16_t w[8];
+    std::memcpy(w, in + i, sizeof w);
+    unsigned char b[8];
+    for (int k = 0; k < 8; ++k) b[k] = static_cast<unsigned char>(w[k]);
+    std::memcpy(out + i, b, 8);
+  }
+  for (; i < n; ++i) out[i] = static_cast<unsigned char>(in[i]);
 }
 
 }  // namespace
@@ -52,14 +72,9 @@ PackedRow PackedRow::build(int count, CellAt cellAt) {
     if (ch.wide == wide) {
       std::memcpy(out, ch.p, ch.n * (wide ? 2 : 1));
     } else if (wide) {  // narrow source into a wide row
-      const auto* in = static_cast<const unsigned char*>(ch.p);
-      for (std::size_t i = 0; i < ch.n; ++i) {
-        const char16_t w = in[i];
-        std::memcpy(out + 2 * i, &w, 2);
-      }
+      widen(static_cast<const unsigned char*>(ch.p), ch.n, reinterpret_cast<char16_t*>(out));
     } else {  // wide source whose characters all fit in a byte
-      const auto* in = static_cast<const char16_t*>(ch.p);
-      for (std::size_t i = 0; i < ch.n; ++i) out[i] = static_cast<unsigned char>(in[i]);
+      narrow(static_cast<const char16_t*>(ch.p), ch.n, out);
     }
     end += ch.n;
     if (big) {
@@ -97,34 +112,6 @@ PackedRow& PackedRow::operator=(const PackedRow& other) {
   return *this;
 }
 
-int PackedRow::cellCount() const {
-  if (!block_) return 0;
-  std::uint16_t n;
-  std::memcpy(&n, block_.get(), 2);
-  return n;
-}
-
-PackedRow::Chars PackedRow::chars(int c) const {
-  const int n = cellCount();
-  if (c < 0 || c >= n) return {};
-  const unsigned char* b = block_.get();
-  const bool wide = (b[2] & kWide) != 0;
-  const bool big = (b[2] & kBigEnds) != 0;
-  auto endOf = [&](int i) -> std::size_t {
-    if (big) {
-      std::uint32_t e;
-      std::memcpy(&e, b + kHeader + 4 * static_cast<std::size_t>(i), 4);
-      return e;
-    }
-    std::uint16_t e;
-    std::memcpy(&e, b + kHeader + 2 * static_cast<std::size_t>(i), 2);
-    return e;
-  };
-  const std::size_t begin = c == 0 ? 0 : endOf(c - 1);
-  const std::size_t end = endOf(c);
-  const std::size_t charsAt = kHeader + (big ? 4 : 2) * static_cast<std::size_t>(n);
-  return {b + charsAt + begin * (wide ? 2 : 1), end - begin, wide};
-}
 
 std::size_t PackedRow::blockSize() const {
   if (!block_) return 0;
@@ -134,7 +121,6 @@ std::size_t PackedRow::blockSize() const {
          last.n * (last.wide ? 2 : 1);
 }
 
-std::size_t PackedRow::length(int c) const { return chars(c).n; }
 
 void PackedRow::appendTo(int c, text::u16& out) const {
   const Chars ch = chars(c);
@@ -145,8 +131,7 @@ void PackedRow::appendTo(int c, text::u16& out) const {
   }
   const std::size_t at = out.size();
   out.resize(at + ch.n);
-  const auto* in = static_cast<const unsigned char*>(ch.p);
-  for (std::size_t i = 0; i < ch.n; ++i) out[at + i] = in[i];
+  widen(static_cast<const unsigned char*>(ch.p), ch.n, out.data() + at);
 }
 
 text::u16 PackedRow::text(int c) const {
@@ -173,6 +158,28 @@ bool PackedRow::equals(int c, text::u16view t) const {
   return true;
 }
 
+bool PackedRow::sameText(int c, const PackedRow& other, int otherCol) const {
+  const Chars a = chars(c), b = other.chars(otherCol);
+  if (a.n != b.n) return false;
+  if (a.wide == b.wide) return std::memcmp(a.p, b.p, a.n * (a.wide ? 2 : 1)) == 0;
+  const auto* n = static_cast<const unsigned char*>(a.wide ? b.p : a.p);
+  const auto* w = static_cast<const char16_t*>(a.wide ? a.p : b.p);
+  for (std::size_t i = 0; i < a.n; ++i)
+    if (n[i] != w[i]) return false;
+  return true;
+}
+
+std::size_t PackedRow::hashText(int c) const {
+  const Chars ch = chars(c);
+  if (ch.wide) return std::hash<text::u16view>{}({static_cast<const char16_t*>(ch.p), ch.n});
+  char16_t buf[64];
+  if (ch.n <= std::size(buf)) {
+    widen(static_cast<const unsigned char*>(ch.p), ch.n, buf);
+    return std::hash<text::u16view>{}({buf, ch.n});
+  }
+  return std::hash<text::u16view>{}(text(c));
+}
+
 std::vector<text::u16> PackedRow::cells(int count) const {
   std::vector<text::u16> out(static_cast<std::size_t>(std::max(0, count)));
   for (int c = 0; c < count; ++c) appendTo(c, out[c]);
@@ -181,6 +188,14 @@ std::vector<text::u16> PackedRow::cells(int count) const {
 
 PackedRow PackedRow::with(int c, text::u16view value, int count) const {
   return build(count, [&](int i) -> Chars { return i == c ? Chars{value.data(), value.size(), true} : chars(i); });
+}
+
+bool PackedRow::overwrite(int c, text::u16view value) {
+  const Chars ch = chars(c);
+  if (ch.p == nullptr || ch.wide || ch.n != value.size() || ch.n == 0 || !fitsNarrow(value)) return false;
+  auto* out = static_cast<unsigned char*>(const_cast<void*>(ch.p));
+  for (std::size_t i = 0; i < value.size(); ++i) out[i] = static_cast<unsigned char>(value[i]);
+  return true;
 }
 
 PackedRow PackedRow::resized(int count) const {
