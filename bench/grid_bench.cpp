@@ -43,11 +43,12 @@ void BM_PaintScreen(benchmark::State& state) {
   f.grid.setTopRow(static_cast<int>(state.range(0)) / 2);
   for (auto _ : state) {
     std::size_t chars = 0;
+    text::u16 scratch;  // as the window's painting reads the cells
     int last = std::min(f.grid.cells().rowCount(), f.grid.topRow() + f.grid.visibleDataRows() + 1);
     for (int r = f.grid.topRow(); r < last; ++r)
       for (int c = 0; c < f.grid.cells().colCount(); ++c) {
         ui::CellStyle s = f.grid.cellStyle(c, r);
-        chars += f.grid.cells().cell(c, r).size() + s.insetRight;
+        chars += f.grid.cells().cellView(c, r, scratch).size() + s.insetRight;
       }
     benchmark::DoNotOptimize(chars);
   }

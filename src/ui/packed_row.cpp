@@ -142,9 +142,9 @@ text::u16 PackedRow::text(int c) const {
 
 text::u16view PackedRow::view(int c, text::u16& scratch) const {
   const Chars ch = chars(c);
-  if (ch.wide) return {static_cast<const char16_t*>(ch.p), ch.n};
-  scratch.clear();
-  appendTo(c, scratch);
+  if (ch.wide || ch.n == 0) return {static_cast<const char16_t*>(ch.p), ch.n};
+  scratch.resize(ch.n);
+  widen(static_cast<const unsigned char*>(ch.p), ch.n, scratch.data());
   return scratch;
 }
 

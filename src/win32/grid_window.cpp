@@ -327,6 +327,7 @@ void GridWindow::paint(HDC dc, const RECT& client) {
   HGDIOBJ oldPen = SelectObject(dc, line);
   SetBkMode(dc, OPAQUE);
   bool enabled = grid_.enabledInTree();
+  text::u16 scratch;  // one string for every cell of the screen
 
   auto drawCell = [&](int col, int row) {
     ui::Rect r = grid_.cellRect(col, row);
@@ -337,7 +338,7 @@ void GridWindow::paint(HDC dc, const RECT& client) {
     RECT inner{rc.left, rc.top, rc.right - 1, rc.bottom - 1};
     SetBkColor(dc, ref(style.background));
     SetTextColor(dc, enabled ? ref(style.textColor) : GetSysColor(COLOR_GRAYTEXT));
-    const text::u16& t = cells.cell(col, row);
+    const text::u16view t = cells.cellView(col, row, scratch);
     auto* s = reinterpret_cast<const wchar_t*>(t.data());
     int n = static_cast<int>(t.size());
     SIZE ext{0, 0};
