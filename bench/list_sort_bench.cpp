@@ -14,6 +14,8 @@
 #include <string>
 
 #include "../tests/points/literal_procedures.h"
+#include "platform/dialogs.h"
+#include "points/grid_clipboard.h"
 #include "points/list_commands.h"
 #include "ratio_reporter.h"
 #include "points/list_sort.h"
@@ -68,6 +70,29 @@ void runOnCopies(benchmark::State& state, Command command) {
   }
 }
 
+// Copying the list's point columns and pasting them into an empty list, as
+// "貼り付け" at the first cell does.
+class TextClipboard : public platform::Clipboard {
+ public:
+  text::u16 text;
+  text::u16 getText() override { return text; }
+  void setText(text::u16view t) override { text = t; }
+};
+
+void BM_Paste(benchmark::State& s) {
+  const ui::TextGrid& original = listOf(static_cast<int>(s.range(0)));
+  TextClipboard clipboard;
+  clipboard.text = points::GridClipboardText(original, {0, 1, 3, original.rowCount() - 1});
+  for (auto _ : s) {
+    ui::TextGrid g(5, 2);
+    points::PasteAtFirstCell(g, clipboard);
+    benchmark::DoNotOptimize(g.cell(0, 1).data());
+    s.PauseTiming();
+    g = ui::TextGrid();
+    s.ResumeTiming();
+  }
+}
+
 void BM_NameSort_Fast(benchmark::State& s) { runOnCopies(s, [](ui::TextGrid& g) { points::SortByStationName(g, 0); }); }
 void BM_NameSort_Literal(benchmark::State& s) { runOnCopies(s, [](ui::TextGrid& g) { literal::sortByStationName(g, 0); }); }
 void BM_NumberSort_Fast(benchmark::State& s) { runOnCopies(s, [](ui::TextGrid& g) { points::SortByStationNumber(g, 0); }); }
@@ -99,6 +124,7 @@ int main(int argc, char** argv) {
     reg("BM_NumberSort_Literal", BM_NumberSort_Literal, true);
     reg("BM_RepeatedRows_Fast", BM_RepeatedRows_Fast, false);
     reg("BM_RepeatedRows_Literal", BM_RepeatedRows_Literal, true);
+    reg("BM_Paste", BM_Paste, false);
   }
   int n = static_cast<int>(args.size());
   benchmark::Initialize(&n, args.data());

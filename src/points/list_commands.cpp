@@ -41,14 +41,7 @@ void ClearRect(ui::TextGrid& grid, const ui::GridRect& rect) {
 
 void WriteLines(ui::TextGrid& grid, const ClipboardLines& lines, int left, int top) {
   ui::TextGrid::BatchUpdate batch(grid);
-  for (std::size_t l = 0; l < lines.size(); ++l) {
-    const int row = top + static_cast<int>(l);
-    for (std::size_t f = 0; f < lines[l].size(); ++f) {
-      const int col = left + static_cast<int>(f);
-      if (col >= grid.colCount()) break;
-      grid.setCell(col, row, lines[l][f]);
-    }
-  }
+  for (std::size_t l = 0; l < lines.size(); ++l) grid.setCells(left, top + static_cast<int>(l), lines[l]);
 }
 
 void CopySelection(const ui::TextGrid& grid, platform::Clipboard& clipboard) {

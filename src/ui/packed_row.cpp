@@ -190,6 +190,14 @@ PackedRow PackedRow::with(int c, text::u16view value, int count) const {
   return build(count, [&](int i) -> Chars { return i == c ? Chars{value.data(), value.size(), true} : chars(i); });
 }
 
+PackedRow PackedRow::withCells(int first, std::span<const text::u16> values, int count) const {
+  return build(count, [&](int i) -> Chars {
+    const auto k = static_cast<std::size_t>(i - first);
+    if (i < first || k >= values.size()) return chars(i);
+    return {values[k].data(), values[k].size(), true};
+  });
+}
+
 bool PackedRow::overwrite(int c, text::u16view value) {
   const Chars ch = chars(c);
   if (ch.p == nullptr || ch.wide || ch.n != value.size() || ch.n == 0 || !fitsNarrow(value)) return false;

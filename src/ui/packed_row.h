@@ -58,6 +58,8 @@ class PackedRow {
   // (one byte a character, same length): renumbering a list then needs no
   // new blocks. False when the row must be rebuilt with `with`.
   bool overwrite(int c, text::u16view value);
+  // With cells `first` onwards replaced by `values` (those past `count` dropped).
+  PackedRow withCells(int first, std::span<const text::u16> values, int count) const;
   PackedRow resized(int count) const;
   PackedRow from(int first) const;
   // The cell at `from` moved to `to`, the cells between shifting over.

@@ -100,6 +100,11 @@ void TextGrid::setCell(int col, int row, text::u16view value) {
   changed();
 }
 
+void TextGrid::setCells(int left, int row, std::span<const text::u16> values) {
+  if (row < 0 || row >= rowCount() || left < 0 || left >= colCount_) return;
+  setPackedRow(row, rows_[row].withCells(left, values, colCount_));
+}
+
 std::vector<text::u16> TextGrid::rowCells(int row) const { return packedRow(row).cells(colCount_); }
 
 void TextGrid::setRowCells(int row, const std::vector<text::u16>& cells) {

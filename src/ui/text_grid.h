@@ -56,6 +56,9 @@ class TextGrid {
   void appendCell(int col, int row, text::u16& out) const;
   bool cellEmpty(int col, int row) const;
   void setCell(int col, int row, text::u16view value);
+  // Cells from `left` on in one row set at once (those past the last column
+  // dropped): a paste rebuilds each row once, not once a cell.
+  void setCells(int left, int row, std::span<const text::u16> values);
   // Whole rows, for commands that rearrange the list.
   std::vector<text::u16> rowCells(int row) const;
   const PackedRow& packedRow(int row) const;
