@@ -51,7 +51,7 @@ void AnsiLineEncoder::add(text::u16view line) {
   if (std::all_of(line.begin(), line.end(), [](char16_t c) { return c < 0x80; })) {
     const std::size_t at = out_.bytes.size();
     out_.bytes.resize(at + line.size());
-    for (std::size_t k = 0; k < line.size(); ++k) out_.bytes[at + k] = static_cast<char>(line[k]);
+    text::narrowUnits(line.data(), line.size(), reinterpret_cast<unsigned char*>(out_.bytes.data() + at));
   } else {
     text::EncodeResult r = codec_.encode(line);
     if (!r.complete() && out_.complete) {

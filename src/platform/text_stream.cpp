@@ -50,7 +50,7 @@ bool allAscii(std::string_view b) {
 text::u16 decodeAnsi(const text::AnsiCodec& codec, std::string_view bytes) {
   if (!allAscii(bytes)) return codec.decode(bytes);
   text::u16 out(bytes.size(), u'\0');
-  for (std::size_t i = 0; i < bytes.size(); ++i) out[i] = static_cast<char16_t>(bytes[i]);
+  text::widenBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out.data());
   return out;
 }
 

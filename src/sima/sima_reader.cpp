@@ -29,7 +29,9 @@ class PointRecordScanner : public platform::TextLineSink {
     if (skip_ || commas_ == kSimaUsedFields) return;
     std::size_t take = piece.size();
     for (std::size_t i = 0; i < piece.size(); ++i) {
-      if (piece[i] == u',' && ++commas_ == kSimaUsedFields) {
+      if (piece[i] != u',') continue;
+      commaAt_[commas_] = line_.size() + i;
+      if (++commas_ == kSimaUsedFields) {
         take = i;
         break;
       }
@@ -47,9 +49,9 @@ class PointRecordScanner : public platform::TextLineSink {
       const text::u16view line(line_);
       std::size_t start = 0;
       for (std::size_t f = 0; f < kSimaUsedFields; ++f) {
-        const std::size_t comma = std::min(line.find(u',', start), line.size());
-        fields[f] = line.substr(start, comma - start);
-        start = comma + 1;
+        const std::size_t end = f < commas_ ? commaAt_[f] : line.size();
+        fields[f] = line.substr(start, end - start);
+        start = end + 1;
       }
       if (IsSimaPointCode(fields[0])) records_.emplace_back(fields, static_cast<int>(kSimaUsedFields));
     }
@@ -73,6 +75,7 @@ class PointRecordScanner : public platform::TextLineSink {
   std::vector<SimaRecord>& records_;
   text::u16 line_;
   std::size_t commas_ = 0;
+  std::size_t commaAt_[kSimaUsedFields] = {};  // where the commas counted stand in line_
   bool decided_ = false;
   bool skip_ = false;
   std::size_t lineNumber_ = 1;

@@ -1,5 +1,7 @@
 #include "text/u16.h"
 
+#include <cstring>
+
 namespace surva::text {
 
 namespace {
@@ -154,5 +156,31 @@ u16 fromWide(std::wstring_view s) {
 u16 ascii(std::string_view s) { return u16(s.begin(), s.end()); }
 
 u16 intToText(long long value) { return ascii(std::to_string(value)); }
+
+// Through local copies: the compiler cannot otherwise rule out that a store
+// changes the bytes still to read, and copies one unit at a time.
+void widenBytes(const unsigned char* in, std::size_t n, char16_t* out) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    unsigned char b[8];
+    std::memcpy(b, in + i, 8);
+    char16_t w[8];
+    for (int k = 0; k < 8; ++k) w[k] = b[k];
+    std::memcpy(out + i, w, sizeof w);
+  }
+  for (; i < n; ++i) out[i] = in[i];
+}
+
+void narrowUnits(const char16_t* in, std::size_t n, unsigned char* out) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    char16_t w[8];
+    std::memcpy(w, in + i, sizeof w);
+    unsigned char b[8];
+    for (int k = 0; k < 8; ++k) b[k] = static_cast<unsigned char>(w[k]);
+    std::memcpy(out + i, b, 8);
+  }
+  for (; i < n; ++i) out[i] = static_cast<unsigned char>(in[i]);
+}
 
 }  // namespace surva::text

@@ -25,6 +25,11 @@ std::string toUtf8(u16view s);
 std::wstring toWide(u16view s);
 u16 fromWide(std::wstring_view s);
 
+// Code units below U+0100 to and from one byte each, eight at a time: lists
+// keep such text in bytes, and every code page writes ASCII as ASCII.
+void widenBytes(const unsigned char* in, std::size_t n, char16_t* out);
+void narrowUnits(const char16_t* in, std::size_t n, unsigned char* out);
+
 // Literal helper for ASCII-only text built at run time.
 u16 ascii(std::string_view s);
 

@@ -15,32 +15,6 @@ bool fitsNarrow(text::u16view t) {
   return all < 0x100;
 }
 
-// Eight at a time through a local copy: the compiler cannot otherwise rule
-// out that a store changes the bytes still to read, and copies one by one.
-void widen(const unsigned char* in, std::size_t n, char16_t* out) {
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    unsigned char b[8];
-    std::memcpy(b, in + i, 8);
-    char16_t w[8];
-    for (int k = 0; k < 8; ++k) w[k] = b[k];
-    std::memcpy(out + i, w, sizeof w);
-  }
-  for (; i < n; ++i) out[i] = in[i];
-}
-
-void narrow(const char16_t* in, std::size_t n, unsigned char* out) {
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    char16_t w[8];
-    std::memcpy(w, in + i, sizeof w);
-    unsigned char b[8];
-    for (int k = 0; k < 8; ++k) b[k] = static_cast<unsigned char>(w[k]);
-    std::memcpy(out + i, b, 8);
-  }
-  for (; i < n; ++i) out[i] = static_cast<unsigned char>(in[i]);
-}
-
 }  // namespace
 
 template <class CellAt>
@@ -72,9 +46,9 @@ PackedRow PackedRow::build(int count, CellAt cellAt) {
     if (ch.wide == wide) {
       std::memcpy(out, ch.p, ch.n * (wide ? 2 : 1));
     } else if (wide) {  // narrow source into a wide row
-      widen(static_cast<const unsigned char*>(ch.p), ch.n, reinterpret_cast<char16_t*>(out));
+      text::widenBytes(static_cast<const unsigned char*>(ch.p), ch.n, reinterpret_cast<char16_t*>(out));
     } else {  // wide source whose characters all fit in a byte
-      narrow(static_cast<const char16_t*>(ch.p), ch.n, out);
+      text::narrowUnits(static_cast<const char16_t*>(ch.p), ch.n, out);
     }
     end += ch.n;
     if (big) {
@@ -131,7 +105,7 @@ void PackedRow::appendTo(int c, text::u16& out) const {
   }
   const std::size_t at = out.size();
   out.resize(at + ch.n);
-  widen(static_cast<const unsigned char*>(ch.p), ch.n, out.data() + at);
+  text::widenBytes(static_cast<const unsigned char*>(ch.p), ch.n, out.data() + at);
 }
 
 text::u16 PackedRow::text(int c) const {
@@ -144,7 +118,7 @@ text::u16view PackedRow::view(int c, text::u16& scratch) const {
   const Chars ch = chars(c);
   if (ch.wide || ch.n == 0) return {static_cast<const char16_t*>(ch.p), ch.n};
   scratch.resize(ch.n);
-  widen(static_cast<const unsigned char*>(ch.p), ch.n, scratch.data());
+  text::widenBytes(static_cast<const unsigned char*>(ch.p), ch.n, scratch.data());
   return scratch;
 }
 
@@ -174,7 +148,7 @@ std::size_t PackedRow::hashText(int c) const {
   if (ch.wide) return std::hash<text::u16view>{}({static_cast<const char16_t*>(ch.p), ch.n});
   char16_t buf[64];
   if (ch.n <= std::size(buf)) {
-    widen(static_cast<const unsigned char*>(ch.p), ch.n, buf);
+    text::widenBytes(static_cast<const unsigned char*>(ch.p), ch.n, buf);
     return std::hash<text::u16view>{}({buf, ch.n});
   }
   return std::hash<text::u16view>{}(text(c));
