@@ -189,10 +189,7 @@ class MainForm : public ui::Form {
   // Wraps a handler so that its errors reach the general error report.
   template <class... Args>
   auto guarded(void (MainForm::*handler)(Args...)) {
-    return [this, handler](Args... args) {
-      UndoHistory::Scope step(history_);
-      runner_.run([&] { (this->*handler)(args...); });
-    };
+    return [this, handler](Args... args) { runCommand([&] { (this->*handler)(args...); }); };
   }
   UndoHistory history_;
 };

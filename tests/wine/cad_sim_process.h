@@ -6,6 +6,7 @@
 #include <string>
 
 #include "e2e.h"
+#include "win32/com_apartment.h"
 #include "win32/com_automation.h"
 
 namespace e2e {
@@ -97,5 +98,19 @@ inline DWORD runCadSim(const std::wstring& arguments) {
   CadSimProcess p(arguments, false);
   return p.wait();
 }
+
+// COM, and the stand-in CAD running as Gcad.Application.23 with its
+// application object: where most end-to-end tests start.
+struct CadSession {
+  surva::win32::ComApartment com;
+  surva::win32::ComAutomation automation;
+  CadSimProcess server{L"--progid Gcad.Application.23 --register"};
+  surva::platform::ObjectPtr cad;
+  CadSession() {
+    E2E_REQUIRE(server.started());
+    cad = runningObject(automation, u"Gcad.Application.23");
+    E2E_REQUIRE(cad != nullptr);
+  }
+};
 
 }  // namespace e2e

@@ -68,12 +68,8 @@ std::wstring waitForMessage(DWORD pid, HWND* box) {
 
 int main() {
   return e2e::run([] {
-    surva::win32::ComApartment com;
-    surva::win32::ComAutomation automation;
-    e2e::CadSimProcess server(L"--progid Gcad.Application.23 --register");
-    E2E_REQUIRE(server.started());
-    auto cad = e2e::runningObject(automation, u"Gcad.Application.23");
-    E2E_REQUIRE(cad != nullptr);
+    e2e::CadSession session;
+    const auto& cad = session.cad;
     auto space = cad->get(u"ActiveDocument").toObject()->get(u"ModelSpace").toObject();
 
     // The survey: a traverse, a point and a stake circle, each with its
@@ -148,7 +144,7 @@ int main() {
     e2e::click(e2e::child(top, L"CADから", L"Button"));
     HWND box = nullptr;
     E2E_CHECK_EQ(waitForMessage(app.id(), &box), std::wstring(L"取得失敗"));
-    E2E_CHECK(server.wait(5000) == 9);
+    E2E_CHECK(session.server.wait(5000) == 9);
     HWND progress = e2e::childOfClass(top, PROGRESS_CLASSW);
     E2E_REQUIRE(progress);
     E2E_CHECK_EQ(static_cast<long long>(e2e::send(progress, PBM_GETPOS)), 0LL);

@@ -39,11 +39,8 @@ std::wstring answerBox(DWORD pid, const std::wstring& caption, int button) {
 
 int main() {
   return e2e::run([] {
-    surva::win32::ComApartment com;
-    surva::win32::ComAutomation automation;
-    e2e::CadSimProcess server(L"--progid Gcad.Application.23 --register");
-    E2E_REQUIRE(server.started());
-    ObjectPtr cad = e2e::runningObject(automation, u"Gcad.Application.23");
+    e2e::CadSession session;
+    const auto& cad = session.cad;
     ObjectPtr doc = cad->get(u"ActiveDocument").toObject();
     ObjectPtr space = doc->get(u"ModelSpace").toObject();
     space->call(u"AddLine", {Variant::point(0, 50, 0), Variant::point(100, 50, 0)});

@@ -37,12 +37,8 @@ bool contains(const std::wstring& haystack, const std::wstring& needle) {
 
 int main() {
   return e2e::run([] {
-    surva::win32::ComApartment com;
-    surva::win32::ComAutomation automation;
-    e2e::CadSimProcess server(L"--progid Gcad.Application.23 --register");
-    E2E_REQUIRE(server.started());
-    auto cad = e2e::runningObject(automation, u"Gcad.Application.23");
-    E2E_REQUIRE(cad != nullptr);
+    e2e::CadSession session;
+    const auto& cad = session.cad;
 
     std::wstring dir = e2e::freshFolder(L"plot-table");
     e2e::Process app = e2e::startProgram(e2e::copyInto(e2e::survaExe(), dir));

@@ -49,11 +49,8 @@ std::wstring column0(HWND list) {
 
 int main() {
   return e2e::run([] {
-    surva::win32::ComApartment com;
-    surva::win32::ComAutomation automation;
-    e2e::CadSimProcess server(L"--progid Gcad.Application.23 --register");
-    E2E_REQUIRE(server.started());
-    ObjectPtr cad = e2e::runningObject(automation, u"Gcad.Application.23");
+    e2e::CadSession session;
+    const auto& cad = session.cad;
 
     std::wstring dir = e2e::freshFolder(L"undo");
     E2E_REQUIRE(e2e::writeBytes(dir + L"in.sim", kInput));
