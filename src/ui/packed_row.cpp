@@ -43,7 +43,9 @@ PackedRow PackedRow::build(int count, CellAt cellAt) {
   for (int c = 0; c < count; ++c) {
     const Chars ch = cellAt(c);
     unsigned char* out = b + charsAt + end * (wide ? 2 : 1);
-    if (ch.wide == wide) {
+    if (ch.n == 0) {
+      // an empty cell: nothing to copy (its pointer may be null)
+    } else if (ch.wide == wide) {
       std::memcpy(out, ch.p, ch.n * (wide ? 2 : 1));
     } else if (wide) {  // narrow source into a wide row
       text::widenBytes(static_cast<const unsigned char*>(ch.p), ch.n, reinterpret_cast<char16_t*>(out));
@@ -135,6 +137,7 @@ bool PackedRow::equals(int c, text::u16view t) const {
 bool PackedRow::sameText(int c, const PackedRow& other, int otherCol) const {
   const Chars a = chars(c), b = other.chars(otherCol);
   if (a.n != b.n) return false;
+  if (a.n == 0) return true;
   if (a.wide == b.wide) return std::memcmp(a.p, b.p, a.n * (a.wide ? 2 : 1)) == 0;
   const auto* n = static_cast<const unsigned char*>(a.wide ? b.p : a.p);
   const auto* w = static_cast<const char16_t*>(a.wide ? a.p : b.p);
