@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(f.message().find(path) != text::u16::npos);
     return 0;
   }
-  for (const auto& r : records) FUZZ_CHECK(r.size() == sima::kSimaUsedFields);
+  for (const auto& r : records) FUZZ_CHECK(r.cellCount() == static_cast<int>(sima::kSimaUsedFields));
 
   // The write list as "データ作成" lays it out: A00, the point rows, A99.
   ui::TextGrid writeList(points::kSimaCols, static_cast<int>(records.size()) + 3);
