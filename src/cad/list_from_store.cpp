@@ -24,10 +24,9 @@ class RowWriter {
     ++rows_;
     if (list_.rowCount() <= rows_) list_.setRowCount(rows_ + 1);
     const TAcadPoint p = inFrame(world, o_, frame_);
-    list_.setCell(points::kNameCol, rows_, name);
-    list_.setCell(points::kXCol, rows_, number(p.x));
-    list_.setCell(points::kYCol, rows_, number(p.y));
-    list_.setCell(points::kZCol, rows_, number(p.z));
+    static_assert(points::kXCol == points::kNameCol + 1 && points::kZCol == points::kNameCol + 3);
+    const text::u16 cells[] = {name, number(p.x), number(p.y), number(p.z)};
+    list_.setCells(points::kNameCol, rows_, cells);
   }
   int rows() const { return rows_; }
 
@@ -53,8 +52,8 @@ double StationSearchRange(const platform::Services& services, text::u16view targ
 
 void FillListFromStore(const HarvestStore& store, const ListingOptions& o, ui::TextGrid& list) {
   ui::TextGrid::BatchUpdate batch(list);
-  for (int r = 1; r < list.rowCount(); ++r)
-    for (int c = 0; c <= points::kPlotNoCol; ++c) list.setCell(c, r, {});
+  const text::u16 empty[points::kPlotNoCol + 1];
+  for (int r = 1; r < list.rowCount(); ++r) list.setCells(0, r, empty);
   list.setRowCount(2);
 
   RowWriter w(list, o, store.ucs);
@@ -95,9 +94,10 @@ void NameRowsAfterNearestTexts(const HarvestStore& store, const ListingOptions& 
   }
   const NearestTextIndex index(anchors, o.range);
   ui::TextGrid::BatchUpdate batch(list);
+  text::u16 xs, ys;
   for (int r = 1; r < list.rowCount(); ++r) {
-    const text::u16& x = list.cell(points::kXCol, r);
-    const text::u16& y = list.cell(points::kYCol, r);
+    const text::u16view x = list.cellView(points::kXCol, r, xs);
+    const text::u16view y = list.cellView(points::kYCol, r, ys);
     if (x.empty() || y.empty()) continue;
     const std::int64_t found = index.nearest({text::parseNumber(x), text::parseNumber(y), 0});
     if (found >= 0) list.setCell(points::kNameCol, r, *names[static_cast<std::size_t>(found)]);

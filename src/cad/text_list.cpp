@@ -19,21 +19,20 @@ void FillTextList(const HarvestStore& store, bool ucs, int decimals, ui::TextGri
     rows.push_back({t.str, number(p.x), number(p.y), number(p.z)});
   }
   ui::TextGrid::BatchUpdate batch(list);
-  for (int r = 1; r < list.rowCount(); ++r)
-    for (int c = 0; c < 4; ++c) list.setCell(c, r, {});
+  const text::u16 empty[4];
+  for (int r = 1; r < list.rowCount(); ++r) list.setCells(0, r, empty);
   if (rows.empty()) return;
   list.setRowCount(static_cast<int>(rows.size()) + 1);
   list.setCurrent(list.col(), 1);
-  for (int r = 1; r <= static_cast<int>(rows.size()); ++r)
-    for (int c = 0; c < 4; ++c) list.setCell(c, r, std::move(rows[r - 1][c]));
+  for (int r = 1; r <= static_cast<int>(rows.size()); ++r) list.setCells(0, r, rows[r - 1]);
 }
 
 void SortGridRows(ui::TextGrid& grid, int c1, int c2, bool asNumbers, bool descending) {
   std::vector<text::u16> keys;
   for (int r = grid.fixedRows(); r < grid.rowCount(); ++r) {
     text::u16 key;
-    if (c1 >= 0) key += grid.cell(c1, r);
-    if (c2 >= 0) key += grid.cell(c2, r);
+    if (c1 >= 0) grid.appendCell(c1, r, key);
+    if (c2 >= 0) grid.appendCell(c2, r, key);
     keys.push_back(std::move(key));
   }
   std::vector<std::size_t> order;
