@@ -35,8 +35,8 @@ bool GrowForPaste(ui::TextGrid& grid, std::size_t lines) {
 
 void ClearRect(ui::TextGrid& grid, const ui::GridRect& rect) {
   ui::TextGrid::BatchUpdate batch(grid);
-  for (int r = std::max(rect.top, grid.fixedRows()); r <= rect.bottom; ++r)
-    for (int c = rect.left; c <= rect.right; ++c) grid.setCell(c, r, {});
+  const std::vector<text::u16> empty(static_cast<std::size_t>(std::max(0, rect.right - rect.left + 1)));
+  for (int r = std::max(rect.top, grid.fixedRows()); r <= rect.bottom; ++r) grid.setCells(rect.left, r, empty);
 }
 
 void WriteLines(ui::TextGrid& grid, const ClipboardLines& lines, int left, int top) {
@@ -83,8 +83,8 @@ void ClearSelection(ui::TextGrid& grid) {
 
 void ClearAllData(ui::TextGrid& grid) {
   ui::TextGrid::BatchUpdate batch(grid);
-  for (int r = 1; r < grid.rowCount(); ++r)
-    for (int c = 0; c < kPointCols; ++c) grid.setCell(c, r, {});
+  const text::u16 empty[kPointCols];
+  for (int r = 1; r < grid.rowCount(); ++r) grid.setCells(0, r, empty);
   grid.setRowCount(2);
   RenumberPlotNo(grid);
 }

@@ -92,8 +92,7 @@ void LoadPointRows(const std::vector<PointRow>& rows, ui::TextGrid& list) {
   ui::TextGrid::BatchUpdate batch(list);
   list.setRowCount(list.fixedRows());
   list.setRowCount(list.fixedRows() + static_cast<int>(rows.size()));
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    for (int c = 0; c < 4; ++c) list.setCell(c, list.fixedRows() + static_cast<int>(i), rows[i][c]);
+  for (std::size_t i = 0; i < rows.size(); ++i) list.setCells(0, list.fixedRows() + static_cast<int>(i), rows[i]);
 }
 
 std::vector<u16> PointFileLines(const ui::TextGrid& list, const SheetColumns& columns, char16_t separator) {
