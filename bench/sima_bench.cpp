@@ -1,7 +1,8 @@
 // SIMA files of 1,000,000 point records: reading into both lists (decode,
 // split, transfer with "×1000" and "X-Y 反転") and writing back (write list
 // and save), as MB/s of the file, next to merely reading the same bytes from
-// disk and one atomic write of them, in the same run. Prints the ratios last.
+// disk (into one string, and in the reader's pieces) and one atomic write of
+// them, in the same run. Prints the ratios last.
 //
 //   sima_bench [--records=1000000] [google benchmark flags]
 //   sima_bench --read=FILE   reads one file into both lists and prints the
@@ -79,6 +80,21 @@ void BM_PlainRead(benchmark::State& s) {
   setBytes(s);
 }
 
+// The bytes read as the SIMA reader reads them, piece by piece into one
+// buffer: the plain read above also times the page faults of a fresh
+// string of the whole file, which vary with what the process freed before.
+void BM_PieceRead(benchmark::State& s) {
+  for (auto _ : s) {
+    std::size_t bytes = 0;
+    fixture->fs.readFileInPieces(fixture->readPath, [&](std::string_view piece) {
+      bytes += piece.size();
+      benchmark::DoNotOptimize(piece.data());
+    });
+    benchmark::DoNotOptimize(bytes);
+  }
+  setBytes(s);
+}
+
 void BM_SimaRead(benchmark::State& s) {
   for (auto _ : s) {
     auto sima = std::make_unique<ui::TextGrid>(6, 5);
@@ -147,6 +163,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       double plain = times_[std::string("BM_Plain") + what], sima = times_[std::string("BM_Sima") + what];
       if (plain > 0) std::printf("  %-6s %8.1f x\n", what, sima / plain);
     }
+    if (double pieces = times_["BM_PieceRead"]; pieces > 0)
+      std::printf("  %-6s %8.1f x  (against the read in pieces)\n", "Read", times_["BM_SimaRead"] / pieces);
   }
 
  private:
@@ -182,6 +200,7 @@ int main(int argc, char** argv) {
   if (!listingOnly(argc, argv)) fixture = std::make_unique<Fixture>(records);
   using Fn = void (*)(benchmark::State&);
   const std::pair<const char*, Fn> runs[] = {{"BM_PlainRead", BM_PlainRead},
+                                             {"BM_PieceRead", BM_PieceRead},
                                              {"BM_SimaRead", BM_SimaRead},
                                              {"BM_SimaRecordsOnly", BM_SimaRecordsOnly},
                                              {"BM_PlainWrite", BM_PlainWrite},
