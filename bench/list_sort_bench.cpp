@@ -48,6 +48,8 @@ ui::TextGrid surveyList(int rows) {
     g.setCell(2, r, text::intToText(number(rng)) + u".500");
     g.setCell(3, r, percent(rng) < 50 ? text::u16() : u"12.3");
   }
+  // Every list the program fills is numbered.
+  points::RenumberPlotNo(g);
   return g;
 }
 

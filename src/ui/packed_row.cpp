@@ -18,42 +18,40 @@ bool fitsNarrow(text::u16view t) {
 }  // namespace
 
 template <class CellAt>
-PackedRow PackedRow::build(int count, CellAt cellAt) {
-  count = std::max(0, count);
-  std::size_t total = 0;
-  bool wide = false;
+PackedRow::Layout PackedRow::measure(int count, CellAt cellAt) {
+  Layout l;
   for (int c = 0; c < count; ++c) {
     const Chars ch = cellAt(c);
-    total += ch.n;
-    if (ch.wide && !wide) wide = !fitsNarrow({static_cast<const char16_t*>(ch.p), ch.n});
+    l.total += ch.n;
+    if (ch.wide && !l.wide) l.wide = !fitsNarrow({static_cast<const char16_t*>(ch.p), ch.n});
   }
-  PackedRow row;
-  if (total == 0) return row;
-  const bool big = total > 0xFFFF;
-  const std::size_t endSize = big ? 4 : 2;
-  const std::size_t charsAt = kHeader + endSize * static_cast<std::size_t>(count);
-  const std::size_t size = charsAt + total * (wide ? 2 : 1);
-  row.block_.reset(new unsigned char[size]);
-  unsigned char* b = row.block_.get();
+  l.big = l.total > 0xFFFF;
+  l.charsAt = kHeader + (l.big ? 4 : 2) * static_cast<std::size_t>(count);
+  l.size = l.charsAt + l.total * (l.wide ? 2 : 1);
+  return l;
+}
+
+template <class CellAt>
+void PackedRow::write(const Layout& l, int count, CellAt cellAt, unsigned char* b, std::size_t capacity) {
   const auto cols = static_cast<std::uint16_t>(count);
   std::memcpy(b, &cols, 2);
-  b[2] = static_cast<unsigned char>((wide ? kWide : 0) | (big ? kBigEnds : 0));
-  b[3] = 0;
+  b[2] = static_cast<unsigned char>((l.wide ? kWide : 0) | (l.big ? kBigEnds : 0));
+  b[3] = static_cast<unsigned char>(std::min<std::size_t>(capacity - l.size, 255));
   std::size_t end = 0;
   for (int c = 0; c < count; ++c) {
     const Chars ch = cellAt(c);
-    unsigned char* out = b + charsAt + end * (wide ? 2 : 1);
+    unsigned char* out = b + l.charsAt + end * (l.wide ? 2 : 1);
     if (ch.n == 0) {
       // an empty cell: nothing to copy (its pointer may be null)
-    } else if (ch.wide == wide) {
-      std::memcpy(out, ch.p, ch.n * (wide ? 2 : 1));
-    } else if (wide) {  // narrow source into a wide row
+    } else if (ch.wide == l.wide) {
+      std::memcpy(out, ch.p, ch.n * (l.wide ? 2 : 1));
+    } else if (l.wide) {  // narrow source into a wide row
       text::widenBytes(static_cast<const unsigned char*>(ch.p), ch.n, reinterpret_cast<char16_t*>(out));
     } else {  // wide source whose characters all fit in a byte
       text::narrowUnits(static_cast<const char16_t*>(ch.p), ch.n, out);
     }
     end += ch.n;
-    if (big) {
+    if (l.big) {
       const auto e = static_cast<std::uint32_t>(end);
       std::memcpy(b + kHeader + 4 * static_cast<std::size_t>(c), &e, 4);
     } else {
@@ -61,6 +59,21 @@ PackedRow PackedRow::build(int count, CellAt cellAt) {
       std::memcpy(b + kHeader + 2 * static_cast<std::size_t>(c), &e, 2);
     }
   }
+}
+
+// The heap hands out blocks in steps of 16 bytes less its 8-byte header:
+// asking for all of it costs nothing and lets a cell grow in place.
+std::size_t PackedRow::capacityFor(std::size_t size) { return ((size + 8 + 15) & ~std::size_t(15)) - 8; }
+
+template <class CellAt>
+PackedRow PackedRow::build(int count, CellAt cellAt) {
+  count = std::max(0, count);
+  const Layout l = measure(count, cellAt);
+  PackedRow row;
+  if (l.total == 0) return row;
+  const std::size_t capacity = capacityFor(l.size);
+  row.block_.reset(new unsigned char[capacity]);
+  write(l, count, cellAt, row.block_.get(), capacity);
   return row;
 }
 
@@ -78,9 +91,10 @@ PackedRow::PackedRow(const std::vector<text::u16>& cells, int count)
 
 PackedRow::PackedRow(const PackedRow& other) {
   if (!other.block_) return;
-  const std::size_t size = other.blockSize();
-  block_.reset(new unsigned char[size]);
+  const std::size_t size = other.blockSize(), capacity = capacityFor(size);
+  block_.reset(new unsigned char[capacity]);
   std::memcpy(block_.get(), other.block_.get(), size);
+  block_[3] = static_cast<unsigned char>(std::min<std::size_t>(capacity - size, 255));
 }
 
 PackedRow& PackedRow::operator=(const PackedRow& other) {
@@ -175,11 +189,16 @@ PackedRow PackedRow::withCells(int first, std::span<const text::u16> values, int
   });
 }
 
-bool PackedRow::overwrite(int c, text::u16view value) {
-  const Chars ch = chars(c);
-  if (ch.p == nullptr || ch.wide || ch.n != value.size() || ch.n == 0 || !fitsNarrow(value)) return false;
-  auto* out = static_cast<unsigned char*>(const_cast<void*>(ch.p));
-  for (std::size_t i = 0; i < value.size(); ++i) out[i] = static_cast<unsigned char>(value[i]);
+bool PackedRow::setInPlace(int c, text::u16view value, int count) {
+  if (!block_ || count != cellCount()) return false;
+  auto cellAt = [&](int i) -> Chars { return i == c ? Chars{value.data(), value.size(), true} : chars(i); };
+  const Layout l = measure(count, cellAt);
+  const std::size_t capacity = blockSize() + block_[3];
+  // Built aside first: the cells are read from the block being replaced.
+  unsigned char aside[256];
+  if (l.total == 0 || l.size > capacity || l.size > sizeof aside) return false;
+  write(l, count, cellAt, aside, capacity);
+  std::memcpy(block_.get(), aside, l.size);
   return true;
 }
 
@@ -207,13 +226,17 @@ PackedRow PackedRow::joined(int first, const PackedRow& tail, int count) const {
   return build(count, [&](int i) { return i < first ? chars(i) : tail.chars(i - first); });
 }
 
-std::size_t PackedRow::heapBytes() const { return blockSize(); }
+std::size_t PackedRow::heapBytes() const { return block_ ? blockSize() + block_[3] : 0; }
 
 bool PackedRow::operator==(const PackedRow& other) const {
   // Rows are built one way only (narrow whenever they can be, blank when
   // empty), so equal cells mean equal blocks.
+  // The spare room (byte 3) is no part of the row.
   const std::size_t size = blockSize();
-  return size == other.blockSize() && (size == 0 || std::memcmp(block_.get(), other.block_.get(), size) == 0);
+  if (size != other.blockSize()) return false;
+  if (size == 0) return true;
+  return std::memcmp(block_.get(), other.block_.get(), 3) == 0 &&
+         std::memcmp(block_.get() + 4, other.block_.get() + 4, size - 4) == 0;
 }
 
 }  // namespace surva::ui

@@ -54,10 +54,10 @@ class PackedRow {
   // Copies with one cell replaced, with `count` cells, or with the cells
   // from `first` on only (the others dropped).
   PackedRow with(int c, text::u16view value, int count) const;
-  // Replaces cell `c` within the block when that keeps the row as built
-  // (one byte a character, same length): renumbering a list then needs no
-  // new blocks. False when the row must be rebuilt with `with`.
-  bool overwrite(int c, text::u16view value);
+  // Sets cell `c` within the block when the row, rebuilt, still fits in it
+  // (a short number in an empty cell, one replaced by another): renumbering
+  // a list then needs no new blocks. False when `with` must build a new one.
+  bool setInPlace(int c, text::u16view value, int count);
   // With cells `first` onwards replaced by `values` (those past `count` dropped).
   PackedRow withCells(int first, std::span<const text::u16> values, int count) const;
   PackedRow resized(int count) const;
@@ -76,13 +76,26 @@ class PackedRow {
     std::size_t n = 0;
     bool wide = false;
   };
-  // Block layout: cell count (2 bytes), flags (1), spare (1), then the end
-  // of each cell in characters (2 bytes each, or 4 when the row holds more
-  // than 65,535 characters), then the characters.
+  // Block layout: cell count (2 bytes), flags (1), spare room after the
+  // row's bytes (1), then the end of each cell in characters (2 bytes each,
+  // or 4 when the row holds more than 65,535 characters), then the
+  // characters.
   static constexpr unsigned char kWide = 1;
   static constexpr unsigned char kBigEnds = 2;
   static constexpr std::size_t kHeader = 4;
 
+  struct Layout {
+    std::size_t total = 0;  // characters
+    bool wide = false;
+    bool big = false;
+    std::size_t charsAt = 0;
+    std::size_t size = 0;  // bytes in use
+  };
+  template <class CellAt>
+  static Layout measure(int count, CellAt cellAt);
+  template <class CellAt>
+  static void write(const Layout& l, int count, CellAt cellAt, unsigned char* block, std::size_t capacity);
+  static std::size_t capacityFor(std::size_t size);
   template <class CellAt>
   static PackedRow build(int count, CellAt cellAt);
   // Inline: every read of a cell comes here.
