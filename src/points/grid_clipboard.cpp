@@ -7,7 +7,7 @@ text::u16 GridClipboardText(const ui::TextGrid& grid, const ui::GridRect& rect) 
   for (int r = rect.top; r <= rect.bottom; ++r) {
     for (int c = rect.left; c <= rect.right; ++c) {
       if (c > rect.left) out += u'\t';
-      out += grid.cell(c, r);
+      grid.appendCell(c, r, out);
     }
     out += u"\r\n";
   }

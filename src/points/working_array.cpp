@@ -25,6 +25,7 @@ TPlotDataArray FillWorkingArray(const ui::TextGrid& grid, const FillOptions& opt
 
   TPlotDataArray points(static_cast<std::size_t>(std::max(0, grid.rowCount() - 1)));
   std::int32_t group = 0;
+  text::u16 scratch;
   for (std::size_t k = 0; k < points.size(); ++k) {
     const int r = static_cast<int>(k) + 1;
     TPlotData& p = points[k];
@@ -37,9 +38,9 @@ TPlotDataArray FillWorkingArray(const ui::TextGrid& grid, const FillOptions& opt
     }
     p.grp = group;
     p.idx = static_cast<std::int32_t>(k);
-    p.pt.x = text::parseNumber(grid.cell(kXCol, r));
-    p.pt.y = text::parseNumber(grid.cell(kYCol, r));
-    p.pt.z = options.zFromList ? text::parseNumber(grid.cell(kZCol, r)) : 0.0;
+    p.pt.x = text::parseNumber(grid.cellView(kXCol, r, scratch));
+    p.pt.y = text::parseNumber(grid.cellView(kYCol, r, scratch));
+    p.pt.z = options.zFromList ? text::parseNumber(grid.cellView(kZCol, r, scratch)) : 0.0;
   }
   return points;
 }

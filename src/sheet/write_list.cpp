@@ -42,9 +42,9 @@ void WriteList(ExcelLink& link, const ui::TextGrid& list, const SheetColumns& co
       const std::int32_t col = columns.fields[field];
       if (col <= 0) continue;
       for (int r = top; r <= bottom; ++r) {
-        if (list.cell(field, list.fixedRows() + r - 1).empty()) continue;
+        if (list.cellEmpty(field, list.fixedRows() + r - 1)) continue;
         int end = r;
-        while (end < bottom && !list.cell(field, list.fixedRows() + end).empty()) ++end;
+        while (end < bottom && !list.cellEmpty(field, list.fixedRows() + end)) ++end;
         if (end > r && blocks) {
           platform::VariantTable run(end - r + 1, 1);
           for (int i = r; i <= end; ++i) run.at(i - r, 0) = platform::Variant(entered(field, i));
