@@ -12,11 +12,8 @@ namespace {
 
 // Keeps the header row and puts `rows` below it, in one change.
 void replaceDataRows(ui::TextGrid& grid, std::vector<ui::PackedRow> rows) {
-  std::vector<ui::PackedRow> all;
-  all.reserve(rows.size() + 1);
-  all.push_back(grid.packedRow(0));
-  for (auto& r : rows) all.push_back(std::move(r));
-  grid.replaceRows(std::move(all));
+  rows.insert(rows.begin(), grid.packedRow(0));
+  grid.replaceRows(std::move(rows));
 }
 
 // The list of a read without point records: one empty row.

@@ -128,10 +128,7 @@ void SaveSimaWriteList(const ui::TextGrid& list, platform::Services& services) {
   if (separatorReported(list, dialogs)) return;
 
   // Encoded line by line: a list of a million points is never held twice.
-  std::size_t size = 64;
-  for (int r = 1; r < list.rowCount(); ++r)
-    for (int c = 0; c < kSimaCols; ++c) size += list.packedRow(r).length(c) + 2;
-  platform::AnsiLineEncoder encoder(*services.codec, size);
+  platform::AnsiLineEncoder encoder(*services.codec, 0);
   forEachFileLine(list, [&](u16view text) { encoder.add(text); });
   platform::EncodedText encoded = encoder.finish();
   if (!encoded.complete) {

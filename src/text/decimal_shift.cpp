@@ -112,26 +112,8 @@ bool plainDecimalShifted(u16view text, int shift, u16& out) {
     out.assign(1, u'0');
     return true;
   }
-  const std::size_t count = d->digits.size();
-  const long long point = static_cast<long long>(count) + d->exponent + shift;  // digits before the point
-  const long long exponent = point - 1;                                           // of the leading digit
-  if (exponent >= 15 || exponent < -5) return false;
-  if (d->negative) out += u'-';
-  auto put = [&](std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) out += static_cast<char16_t>(d->digits[i]);
-  };
-  if (exponent < 0) {
-    out += u"0.";
-    out.append(static_cast<std::size_t>(-exponent - 1), u'0');
-    put(0, count);
-  } else if (count <= static_cast<std::size_t>(point)) {
-    put(0, count);
-    out.append(static_cast<std::size_t>(point) - count, u'0');
-  } else {
-    put(0, static_cast<std::size_t>(point));
-    out += u'.';
-    put(static_cast<std::size_t>(point), count);
-  }
+  const long long exponent = static_cast<long long>(d->digits.size()) + d->exponent + shift - 1;
+  appendGeneralDigits(out, d->negative, d->digits, static_cast<int>(exponent));
   return true;
 }
 

@@ -21,10 +21,9 @@ u16 formatGeneralShifted(double value, int shift);
 // formatGeneralShifted and formatFixedShifted of the number a plain decimal
 // text reads as ("-12.50": a minus, digits, at most one point with digits
 // after it), worked on the typed digits alone, many times faster; nothing
-// for any other text, for more than 15 significant digits, or (general
-// form) for a result in the exponent form.
-// The general form goes into `out` (replacing it), so a loop reuses one
-// string; false (and `out` unspecified) when the text is not taken.
+// for any other text or for more than 15 significant digits. The general
+// form goes into `out` (replacing it), so a loop reuses one string; false
+// (and `out` unspecified) when the text is not taken.
 bool plainDecimalShifted(u16view text, int shift, u16& out);
 std::optional<u16> plainFixedShifted(u16view text, int shift, int decimals);
 

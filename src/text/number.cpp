@@ -160,22 +160,39 @@ u16 formatGeneral(double value) {
   // text would no longer read as a number: those are cut instead.
   if (exponent == 308 && mantissa > "179769313486231") mantissa = "179769313486231";
   while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
-  std::string out = negative ? "-" : "";
+  u16 out;
+  appendGeneralDigits(out, negative, mantissa, exponent);
+  return out;
+}
+
+void appendGeneralDigits(u16& out, bool negative, std::string_view digits, int exponent) {
+  auto put = [&](std::string_view d) {
+    for (char c : d) out += static_cast<char16_t>(c);
+  };
+  if (negative) out += u'-';
   if (exponent >= 15 || exponent < -5) {
-    out += mantissa.substr(0, 1);
-    if (mantissa.size() > 1) out += '.' + mantissa.substr(1);
-    out += 'E' + std::to_string(exponent);
+    put(digits.substr(0, 1));
+    if (digits.size() > 1) {
+      out += u'.';
+      put(digits.substr(1));
+    }
+    out += u'E';
+    put(std::to_string(exponent));
   } else if (exponent < 0) {
-    out += "0." + std::string(-exponent - 1, '0') + mantissa;
+    out += u"0.";
+    out.append(static_cast<std::size_t>(-exponent - 1), u'0');
+    put(digits);
   } else {
-    std::size_t intLen = exponent + 1;
-    if (mantissa.size() <= intLen) {
-      out += mantissa + std::string(intLen - mantissa.size(), '0');
+    const auto intLen = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= intLen) {
+      put(digits);
+      out.append(intLen - digits.size(), u'0');
     } else {
-      out += mantissa.substr(0, intLen) + '.' + mantissa.substr(intLen);
+      put(digits.substr(0, intLen));
+      out += u'.';
+      put(digits.substr(intLen));
     }
   }
-  return ascii(out);
 }
 
 }  // namespace surva::text

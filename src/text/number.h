@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "text/u16.h"
 
@@ -31,6 +32,11 @@ u16 formatFixed(double value, int decimals);
 // magnitude times 10^decimals cut to an integer, `roundUp` whether the cut
 // digit was 5 or more (halves away from zero).
 u16 fixedFromDigits(bool negative, std::string kept, bool roundUp, int decimals);
+
+// formatGeneral's text of ±0.digits × 10^(exponent + 1), appended to `out`:
+// `digits` are the significant digits (at most 15, the first not 0, no
+// trailing 0), `exponent` that of the first digit.
+void appendGeneralDigits(u16& out, bool negative, std::string_view digits, int exponent);
 
 // The shortest text with at most 15 significant digits: 2.5 -> "2.5",
 // 3.0 -> "3", 1.8 * 0.3 -> "0.54". Exponent form ("1E20", "1.5E-7") only

@@ -77,17 +77,18 @@ PackedRow PackedRow::build(int count, CellAt cellAt) {
   return row;
 }
 
+// Cell `c` of `cells` (texts or views), empty past their end.
+template <class Texts>
+PackedRow::Chars PackedRow::textAt(const Texts& cells, int c) {
+  if (c < 0 || static_cast<std::size_t>(c) >= std::size(cells)) return {};
+  return {std::data(cells)[c].data(), std::data(cells)[c].size(), true};
+}
+
 PackedRow::PackedRow(std::span<const text::u16view> cells, int count)
-    : PackedRow(build(count, [&](int c) -> Chars {
-        if (static_cast<std::size_t>(c) >= cells.size()) return {};
-        return {cells[c].data(), cells[c].size(), true};
-      })) {}
+    : PackedRow(build(count, [&](int c) { return textAt(cells, c); })) {}
 
 PackedRow::PackedRow(const std::vector<text::u16>& cells, int count)
-    : PackedRow(build(count, [&](int c) -> Chars {
-        if (static_cast<std::size_t>(c) >= cells.size()) return {};
-        return {cells[c].data(), cells[c].size(), true};
-      })) {}
+    : PackedRow(build(count, [&](int c) { return textAt(cells, c); })) {}
 
 PackedRow::PackedRow(const PackedRow& other) {
   if (!other.block_) return;
@@ -102,7 +103,6 @@ PackedRow& PackedRow::operator=(const PackedRow& other) {
   return *this;
 }
 
-
 std::size_t PackedRow::blockSize() const {
   if (!block_) return 0;
   // A block holds at least one character, so at least one cell.
@@ -110,7 +110,6 @@ std::size_t PackedRow::blockSize() const {
   return static_cast<std::size_t>(static_cast<const unsigned char*>(last.p) - block_.get()) +
          last.n * (last.wide ? 2 : 1);
 }
-
 
 void PackedRow::appendTo(int c, text::u16& out) const {
   const Chars ch = chars(c);
@@ -177,29 +176,35 @@ std::vector<text::u16> PackedRow::cells(int count) const {
   return out;
 }
 
-PackedRow PackedRow::with(int c, text::u16view value, int count) const {
-  return build(count, [&](int i) -> Chars { return i == c ? Chars{value.data(), value.size(), true} : chars(i); });
-}
-
-PackedRow PackedRow::withCells(int first, std::span<const text::u16> values, int count) const {
-  return build(count, [&](int i) -> Chars {
-    const auto k = static_cast<std::size_t>(i - first);
-    if (i < first || k >= values.size()) return chars(i);
-    return {values[k].data(), values[k].size(), true};
+template <class Texts>
+PackedRow PackedRow::replaced(int first, const Texts& values, int count) const {
+  return build(count, [&](int i) {
+    const int k = i - first;
+    return k >= 0 && k < static_cast<int>(std::size(values)) ? textAt(values, k) : chars(i);
   });
 }
 
-bool PackedRow::setInPlace(int c, text::u16view value, int count) {
-  if (!block_ || count != cellCount()) return false;
-  auto cellAt = [&](int i) -> Chars { return i == c ? Chars{value.data(), value.size(), true} : chars(i); };
+PackedRow PackedRow::with(int c, text::u16view value, int count) const {
+  return replaced(c, std::span<const text::u16view>(&value, 1), count);
+}
+
+PackedRow PackedRow::withCells(int first, std::span<const text::u16> values, int count) const {
+  return replaced(first, values, count);
+}
+
+void PackedRow::set(int c, text::u16view value, int count) {
+  auto cellAt = [&](int i) { return i == c ? textAt(std::span<const text::u16view>(&value, 1), 0) : chars(i); };
   const Layout l = measure(count, cellAt);
-  const std::size_t capacity = blockSize() + block_[3];
-  // Built aside first: the cells are read from the block being replaced.
+  // In the block's spare room when the row still fits, built aside first
+  // (the cells are read from the block being replaced); else a new block.
   unsigned char aside[256];
-  if (l.total == 0 || l.size > capacity || l.size > sizeof aside) return false;
-  write(l, count, cellAt, aside, capacity);
-  std::memcpy(block_.get(), aside, l.size);
-  return true;
+  const std::size_t capacity = block_ ? blockSize() + block_[3] : 0;
+  if (count == cellCount() && l.total > 0 && l.size <= capacity && l.size <= sizeof aside) {
+    write(l, count, cellAt, aside, capacity);
+    std::memcpy(block_.get(), aside, l.size);
+    return;
+  }
+  *this = with(c, value, count);
 }
 
 PackedRow PackedRow::resized(int count) const {

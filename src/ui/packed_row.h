@@ -54,10 +54,10 @@ class PackedRow {
   // Copies with one cell replaced, with `count` cells, or with the cells
   // from `first` on only (the others dropped).
   PackedRow with(int c, text::u16view value, int count) const;
-  // Sets cell `c` within the block when the row, rebuilt, still fits in it
+  // Sets cell `c`, within the block's spare room when the row still fits
   // (a short number in an empty cell, one replaced by another): renumbering
-  // a list then needs no new blocks. False when `with` must build a new one.
-  bool setInPlace(int c, text::u16view value, int count);
+  // a list then needs no new blocks.
+  void set(int c, text::u16view value, int count);
   // With cells `first` onwards replaced by `values` (those past `count` dropped).
   PackedRow withCells(int first, std::span<const text::u16> values, int count) const;
   PackedRow resized(int count) const;
@@ -98,6 +98,11 @@ class PackedRow {
   static std::size_t capacityFor(std::size_t size);
   template <class CellAt>
   static PackedRow build(int count, CellAt cellAt);
+  template <class Texts>
+  static Chars textAt(const Texts& cells, int c);
+  // Cells `first` onwards replaced by `values`, the others kept.
+  template <class Texts>
+  PackedRow replaced(int first, const Texts& values, int count) const;
   // Inline: every read of a cell comes here.
   Chars chars(int c) const {
     const int n = cellCount();

@@ -95,7 +95,7 @@ void TextGrid::setCell(int col, int row, text::u16view value) {
   // Writing the same text again is no change to give back.
   if (!rows_[row].equals(col, value)) {
     if (log_) log_->setCell(col, row, rows_[row].text(col));
-    if (!rows_[row].setInPlace(col, value, colCount_)) rows_[row] = rows_[row].with(col, value, colCount_);
+    rows_[row].set(col, value, colCount_);
   }
   changed();
 }

@@ -4,8 +4,6 @@
 
 #include "cad/harvest_command.h"
 #include "main_form_fixture.h"
-#include "sim/cad.h"
-#include "sim/sim_automation.h"
 #include "text/number.h"
 
 namespace surva::app {
@@ -13,12 +11,9 @@ namespace {
 
 using sim::UserAction;
 
-class HarvestHandlersTest : public ::testing::Test, public testing::MainFormFixture {
+class HarvestHandlersTest : public ::testing::Test, public testing::MainFormWithCadFixture {
  protected:
   HarvestHandlersTest() {
-    cad = std::make_shared<sim::Cad>(fakes.files, fakes.codec);
-    automation.registerCad(state.targetProgId, cad);
-    fakes.services.automation = &automation;
     form.UpDown6.setPosition(3);
     form.Edit28.setText(u"5");
     form.CheckBox25.setChecked(true);
@@ -44,8 +39,6 @@ class HarvestHandlersTest : public ::testing::Test, public testing::MainFormFixt
     return out;
   }
 
-  sim::SimAutomation automation;
-  std::shared_ptr<sim::Cad> cad;
 };
 
 TEST_F(HarvestHandlersTest, HarvestListsNamedSortedRowsAndTheSummary) {

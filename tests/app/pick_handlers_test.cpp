@@ -2,25 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "main_form_fixture.h"
-#include "sim/cad.h"
-#include "sim/sim_automation.h"
 
 namespace surva::app {
 namespace {
 
 using sim::UserAction;
 
-class PickHandlersTest : public ::testing::Test, public testing::MainFormFixture {
+class PickHandlersTest : public ::testing::Test, public testing::MainFormWithCadFixture {
  protected:
-  PickHandlersTest() {
-    cad = std::make_shared<sim::Cad>(fakes.files, fakes.codec);
-    automation.registerCad(state.targetProgId, cad);
-    fakes.services.automation = &automation;
-  }
   sim::Vec3 viewCentre() { return cad->drawing().variables().point(u"VIEWCTR"); }
-
-  sim::SimAutomation automation;
-  std::shared_ptr<sim::Cad> cad;
 };
 
 TEST_F(PickHandlersTest, IdFillsTheListAndNamesTheNextPick) {

@@ -4,19 +4,14 @@
 
 #include "main_form_fixture.h"
 #include "points/working_array.h"
-#include "sim/cad.h"
 #include "sim/dump.h"
-#include "sim/sim_automation.h"
 
 namespace surva::app {
 namespace {
 
-class PlotHandlersTest : public ::testing::Test, public testing::MainFormFixture {
+class PlotHandlersTest : public ::testing::Test, public testing::MainFormWithCadFixture {
  protected:
   PlotHandlersTest() {
-    cad = std::make_shared<sim::Cad>(fakes.files, fakes.codec);
-    automation.registerCad(state.targetProgId, cad);
-    fakes.services.automation = &automation;
     state.exchangeDxfPath = u"C:\\Surva\\surva.dxf";
     ui::TextGrid& g = form.StringGrid1.cells();
     g.setRowCount(3);
@@ -30,8 +25,6 @@ class PlotHandlersTest : public ::testing::Test, public testing::MainFormFixture
   }
   std::string drawn() { return sim::dumpEntities(cad->drawing()); }
 
-  sim::SimAutomation automation;
-  std::shared_ptr<sim::Cad> cad;
 };
 
 TEST_F(PlotHandlersTest, EachPlotButtonTakesItsZ) {

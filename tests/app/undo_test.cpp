@@ -4,8 +4,6 @@
 #include <functional>
 
 #include "main_form_fixture.h"
-#include "sim/cad.h"
-#include "sim/sim_automation.h"
 
 namespace surva::app {
 namespace {
@@ -23,12 +21,9 @@ struct Lists {
   bool operator==(const Lists&) const = default;
 };
 
-class UndoTest : public ::testing::Test, public testing::MainFormFixture {
+class UndoTest : public ::testing::Test, public testing::MainFormWithCadFixture {
  public:
   UndoTest() {
-    cad = std::make_shared<sim::Cad>(fakes.files, fakes.codec);
-    automation.registerCad(state.targetProgId, cad);
-    fakes.services.automation = &automation;
     form.startUp();
     auto& main = form.StringGrid1.cells();
     main.setRowCount(5);
@@ -63,8 +58,6 @@ class UndoTest : public ::testing::Test, public testing::MainFormFixture {
     fakes.dialogs.openAnswers.push_back(u"C:\\in.sim");
   }
 
-  sim::SimAutomation automation;
-  std::shared_ptr<sim::Cad> cad;
 };
 
 struct Case {

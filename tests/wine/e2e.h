@@ -362,6 +362,15 @@ inline HWND mainWindow(const Process& app, int ms = kDefaultWaitMs) {
   return waitForProcessWindow(app.id(), [](HWND w) { return className(w) == L"TForm1"; }, ms);
 }
 
+// Surva copied into `dir` and started there; `top` gets its main window.
+inline Process startSurvaIn(const std::wstring& dir, HWND& top) {
+  Process app = startProgram(copyInto(survaExe(), dir));
+  E2E_REQUIRE(app.started());
+  top = mainWindow(app);
+  E2E_REQUIRE(top);
+  return app;
+}
+
 // The first descendant of `top` with this caption (and class, if given).
 inline HWND child(HWND top, const std::wstring& caption, const wchar_t* cls = nullptr) {
   for (const auto& c : children(top))

@@ -89,10 +89,8 @@ int main() {
     };
 
     std::wstring dir = e2e::freshFolder(L"harvest");
-    e2e::Process app = e2e::startProgram(e2e::copyInto(e2e::survaExe(), dir));
-    E2E_REQUIRE(app.started());
-    HWND top = e2e::mainWindow(app);
-    E2E_REQUIRE(top);
+    HWND top = nullptr;
+    e2e::Process app = e2e::startSurvaIn(dir, top);
     HWND list = e2e::grids(top).at(0);
     HWND textList = e2e::grids(top).at(1);
     HWND group = e2e::child(top, L"リスト表示", L"Button");

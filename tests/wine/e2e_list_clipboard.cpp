@@ -61,10 +61,8 @@ void typeIntoCell(HWND grid, int col, int row, wchar_t ch) {
 int main() {
   return e2e::run([] {
     std::wstring dir = e2e::freshFolder(L"list-clipboard");
-    e2e::Process app = e2e::startProgram(e2e::copyInto(e2e::survaExe(), dir));
-    E2E_REQUIRE(app.started());
-    HWND top = e2e::mainWindow(app);
-    E2E_REQUIRE(top);
+    HWND top = nullptr;
+    e2e::Process app = e2e::startSurvaIn(dir, top);
     auto grids = e2e::grids(top);
     E2E_REQUIRE(grids.size() == 4);
     HWND list = grids[0];

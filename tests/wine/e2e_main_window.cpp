@@ -266,10 +266,8 @@ void versionDialogTwice(HWND top, DWORD pid) {
 int main() {
   return e2e::run([] {
     std::wstring dir = e2e::freshFolder(L"main-window");
-    e2e::Process app = e2e::startProgram(e2e::copyInto(e2e::survaExe(), dir));
-    E2E_REQUIRE(app.started());
-    HWND top = e2e::mainWindow(app);
-    E2E_REQUIRE(top);
+    HWND top = nullptr;
+    e2e::Process app = e2e::startSurvaIn(dir, top);
 
     std::wstring caption = e2e::text(top);
     E2E_CHECK(caption == L"Surva2023" || caption.rfind(L"Surva2024.2.21", 0) == 0);

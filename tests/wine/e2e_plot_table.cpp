@@ -41,10 +41,8 @@ int main() {
     const auto& cad = session.cad;
 
     std::wstring dir = e2e::freshFolder(L"plot-table");
-    e2e::Process app = e2e::startProgram(e2e::copyInto(e2e::survaExe(), dir));
-    E2E_REQUIRE(app.started());
-    HWND top = e2e::mainWindow(app);
-    E2E_REQUIRE(top);
+    HWND top = nullptr;
+    e2e::Process app = e2e::startSurvaIn(dir, top);
     E2E_REQUIRE(e2e::bringToFront(top));
     HWND list = e2e::grids(top).at(0);
     e2e::typeListRow(list, 1, "A-1", "10", "20");

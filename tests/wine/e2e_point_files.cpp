@@ -63,10 +63,8 @@ int main() {
     E2E_REQUIRE(e2e::writeBytes(dir + L"in.csv", kCsv));
     E2E_REQUIRE(e2e::writeBytes(dir + L"in.sim", kSima));
     E2E_REQUIRE(e2e::writeBytes(dir + L"TargetCAD_APIVersion.txt", kTargets));
-    e2e::Process app = e2e::startProgram(e2e::copyInto(e2e::survaExe(), dir));
-    E2E_REQUIRE(app.started());
-    HWND top = e2e::mainWindow(app);
-    E2E_REQUIRE(top);
+    HWND top = nullptr;
+    e2e::Process app = e2e::startSurvaIn(dir, top);
     E2E_CHECK(e2e::waitUntil([&] { return e2e::text(top).find(L"東京") != std::wstring::npos; }, 5000));
     auto grids = e2e::grids(top);
     E2E_REQUIRE(grids.size() == 4);

@@ -60,10 +60,8 @@ int main() {
     surva::win32::ComApartment com;
     surva::win32::ComAutomation automation;
     std::wstring dir = e2e::freshFolder(L"sheet-faults");
-    e2e::Process app = e2e::startProgram(e2e::copyInto(e2e::survaExe(), dir));
-    E2E_REQUIRE(app.started());
-    HWND top = e2e::mainWindow(app);
-    E2E_REQUIRE(top);
+    HWND top = nullptr;
+    e2e::Process app = e2e::startSurvaIn(dir, top);
     HWND list = e2e::grids(top).at(0);
     HWND read = e2e::child(top, L"Exceｌから", L"Button");
     HWND write = e2e::child(top, L"Excelへ", L"Button");

@@ -79,10 +79,8 @@ int main() {
     excel->call(u"SimSetCell", {Variant(4), Variant(4), Variant(true)});
 
     std::wstring dir = e2e::freshFolder(L"sheet-link");
-    e2e::Process app = e2e::startProgram(e2e::copyInto(e2e::survaExe(), dir));
-    E2E_REQUIRE(app.started());
-    HWND top = e2e::mainWindow(app);
-    E2E_REQUIRE(top);
+    HWND top = nullptr;
+    e2e::Process app = e2e::startSurvaIn(dir, top);
     HWND list = e2e::grids(top).at(0);
     HWND zBox = e2e::child(top, L"Z座標", L"Button");
     HWND read = e2e::child(top, L"Exceｌから", L"Button");

@@ -54,10 +54,8 @@ int main() {
 
     std::wstring dir = e2e::freshFolder(L"undo");
     E2E_REQUIRE(e2e::writeBytes(dir + L"in.sim", kInput));
-    e2e::Process app = e2e::startProgram(e2e::copyInto(e2e::survaExe(), dir));
-    E2E_REQUIRE(app.started());
-    HWND top = e2e::mainWindow(app);
-    E2E_REQUIRE(top);
+    HWND top = nullptr;
+    e2e::Process app = e2e::startSurvaIn(dir, top);
     HWND tabs = e2e::childOfClass(top, L"SysTabControl32");
     E2E_REQUIRE(tabs);
     HWND list = e2e::grids(top).at(0);
