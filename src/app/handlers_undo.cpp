@@ -90,9 +90,8 @@ bool MainForm::undoKeys(ui::StringGrid& grid, ui::KeyCode& key, ui::ShiftState s
   }
   key = ui::keys::None;
   // In an open editor the typing goes first, as in any edit box.
-  const ui::TextGrid& cells = grid.cells();
-  if (undoKey && grid.editorMode() && grid.editorText() != cells.cell(cells.col(), cells.row())) {
-    grid.setEditorText(cells.cell(cells.col(), cells.row()));
+  if (undoKey && grid.editorChanged()) {
+    grid.setEditorText(grid.cells().cell(grid.cells().col(), grid.cells().row()));
     return true;
   }
   if (undoKey)

@@ -126,7 +126,7 @@ void UndoHistory::end() {
 void UndoHistory::settleEditors() {
   for (ui::StringGrid* g : grids_) {
     if (!g->editorMode()) continue;
-    g->endEdit(g->editorText() != g->cells().cell(g->cells().col(), g->cells().row()));
+    g->endEdit(g->editorChanged());
   }
 }
 

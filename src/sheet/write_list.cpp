@@ -32,7 +32,7 @@ void WriteList(ExcelLink& link, const ui::TextGrid& list, const SheetColumns& co
   platform::Object& sheet = *link.at.WorkSheet;
   // List data row r as the sheet is to take it.
   auto entered = [&](int field, int r) {
-    const text::u16& t = list.cell(field, list.fixedRows() + r - 1);
+    text::u16 t = list.cell(field, list.fixedRows() + r - 1);
     return keepNames && field == kNameField && !t.empty() ? nameAsEntered(t) : t;
   };
   bool blocks = true;  // until the spreadsheet refuses a range of cells
@@ -45,16 +45,15 @@ void WriteList(ExcelLink& link, const ui::TextGrid& list, const SheetColumns& co
         if (list.cellEmpty(field, list.fixedRows() + r - 1)) continue;
         int end = r;
         while (end < bottom && !list.cellEmpty(field, list.fixedRows() + end)) ++end;
+        // A run of two cells or more goes as one block while the spreadsheet takes them.
         if (end > r && blocks) {
           platform::VariantTable run(end - r + 1, 1);
           for (int i = r; i <= end; ++i) run.at(i - r, 0) = platform::Variant(entered(field, i));
           blocks = WriteCellBlock(sheet, columns.startRow + r - 1, col, run);
-          if (blocks) {
-            r = end;
-            continue;
-          }
         }
-        for (; r <= end; ++r) CellRange(sheet, columns.startRow + r - 1, col)->put(u"Value", platform::Variant(entered(field, r)));
+        if (end == r || !blocks)
+          for (int i = r; i <= end; ++i)
+            CellRange(sheet, columns.startRow + i - 1, col)->put(u"Value", platform::Variant(entered(field, i)));
         r = end;
       }
     }

@@ -100,6 +100,8 @@ class StringGrid : public Control {
   // In-place editor on the current cell.
   bool editorMode() const { return editorMode_; }
   const text::u16& editorText() const { return editorText_; }
+  // The editor is open and holds other text than its cell.
+  bool editorChanged() const { return editorMode_ && !cells_.packedRow(editRow_).equals(editCol_, editorText_); }
   // Opens the editor with the cell's text; false when editing is off or the
   // current cell is a header cell.
   bool beginEdit();
