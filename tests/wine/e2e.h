@@ -447,6 +447,18 @@ inline long long gridInfo(HWND grid, surva::win32::GridInfo what) {
   return static_cast<long long>(send(grid, info, what, 0));
 }
 
+// The first `cols` cells of every data row: cells parted by `between`, each
+// row followed by `after`.
+inline std::wstring gridRowsText(HWND grid, int cols, const std::wstring& between, const std::wstring& after) {
+  std::wstring out;
+  const long long n = gridInfo(grid, surva::win32::kGridInfoRowCount);
+  for (int r = 1; r < n; ++r) {
+    for (int c = 0; c < cols; ++c) out += (c ? between : L"") + gridCell(grid, c, r);
+    out += after;
+  }
+  return out;
+}
+
 // Every grid window under `top`, in creation order.
 inline std::vector<HWND> grids(HWND top) {
   std::vector<HWND> out;

@@ -34,13 +34,7 @@ struct Program {
 };
 
 // Name, X and Y of every row of the main list.
-std::wstring listed(HWND list) {
-  std::wstring out;
-  long long n = e2e::gridInfo(list, surva::win32::kGridInfoRowCount);
-  for (int r = 1; r < n; ++r)
-    for (int c = 0; c < 3; ++c) out += e2e::gridCell(list, c, r) + (c < 2 ? L" " : L"; ");
-  return out;
-}
+std::wstring listed(HWND list) { return e2e::gridRowsText(list, 3, L" ", L"; "); }
 
 // What one click came to.
 struct Outcome {

@@ -38,12 +38,7 @@ void chooseMenuItem(HWND list, int downs) {
   e2e::press(VK_RETURN);
 }
 
-std::wstring column0(HWND list) {
-  std::wstring out;
-  const long long rows = e2e::gridInfo(list, surva::win32::kGridInfoRowCount);
-  for (long long r = 1; r < rows; ++r) out += e2e::gridCell(list, 0, static_cast<int>(r)) + L"|";
-  return out;
-}
+std::wstring column0(HWND list) { return e2e::gridRowsText(list, 1, L"", L"|"); }
 
 }  // namespace
 
