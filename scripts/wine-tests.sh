@@ -16,7 +16,8 @@
 #                       the fault sweeps)
 #
 # Prints one line per program (PASS/FAIL/TIMEOUT, seconds), the output of
-# the programs that failed, and last, on its own line, "N passed, N failed".
+# the programs that failed, their failed checks once more, and last, on its
+# own line, "N passed, N failed".
 # Exits non-zero when any program failed. The Xvfb and wineserver it
 # started are stopped at the end.
 set -uo pipefail
@@ -137,6 +138,13 @@ else
   wait
 fi
 
+# The failed checks again, each after the line before it, because a long
+# program's output above may be cut short where CI keeps only its end.
+for name in $(sed -n 's/^FAIL //p' "$logs"/lane*.results); do
+  [ -f "$logs/$name.log" ] || continue
+  checks=$(grep -a -B1 '^FAIL ' "$logs/$name.log" | cut -c1-300)
+  [ -n "$checks" ] && printf 'failed checks of %s:\n%s\n' "$name" "$(sed 's/^/    /' <<<"$checks")"
+done
 passed=$(cat "$logs"/lane*.results | grep -c '^PASS')
 failed=$(cat "$logs"/lane*.results | grep -c '^FAIL')
 echo "$passed passed, $failed failed"

@@ -89,9 +89,19 @@ ObjectPtr attach(surva::win32::ComAutomation& automation, e2e::CadSimProcess& se
 ObjectPtr modelSpace(Object& cad) { return cad.get(u"ActiveDocument").toObject()->get(u"ModelSpace").toObject(); }
 
 // Clicks the command's button and waits for the command to end: a message
-// box, or no box and `cadQuiet` with the window back for 1.5 s. The append
-// question of ID is answered Yes on the way. Leaves the box dismissed.
-Outcome click(Program& p, const Case& c, const std::function<bool()>& cadQuiet) {
+// box, or no box and `cadQuiet` with the window back for 1.5 s. Where a box
+// must come, it is waited for up to the command's bound instead: a loaded
+// machine may take seconds to notice a dead CAD. The append question of ID
+// is answered Yes on the way. Leaves the box dismissed.
+Outcome click(Program& p, const Case& c, const std::function<bool()>& cadQuiet, bool boxDue = false) {
+  // A box that came after the previous command was taken to have said
+  // nothing would be read as this one's.
+  if (HWND late = processBox(p.pid)) {
+    e2e::note("a late box before " + std::string(c.name) + ": " + e2e::narrow(boxText(late)));
+    answer(late, IDOK);
+    e2e::waitUntil([&] { return processBox(p.pid) == nullptr; }, 3000);
+  }
+  const ULONGLONG quietEnough = boxDue ? kCommandBoundMs : 1500;
   e2e::send(p.tabs, TCM_SETCURFOCUS, c.page);
   HWND button = e2e::child(p.top, c.button, L"Button");
   Outcome o;
@@ -121,7 +131,7 @@ Outcome click(Program& p, const Case& c, const std::function<bool()>& cadQuiet) 
       quietSince = 0;
     } else if (!quietSince) {
       quietSince = GetTickCount64();
-    } else if (GetTickCount64() - quietSince > 1500) {
+    } else if (GetTickCount64() - quietSince > quietEnough) {
       o.ms = quietSince - start;
       o.ended = true;
       break;
@@ -175,7 +185,10 @@ void sweep(surva::win32::ComAutomation& automation, Program& p, const Case& c) {
     c.prepare(*cad, p);
     cad->call(u"SimExitAfterCalls", {Variant(std::int32_t(k))});
     const std::wstring before = listed(p.list);
-    Outcome o = click(p, c, [&] { return !server.running(); });
+    // The selection set's Delete comes after the result: a CAD gone by
+    // then costs nothing.
+    const bool afterResult = k == calls - 1 && lastCall.find(L"Delete") != std::wstring::npos;
+    Outcome o = click(p, c, [&] { return !server.running(); }, !c.maySayNothing && !afterResult);
     // A command that failed with a message left the main list alone.
     if (!o.caption.empty()) E2E_CHECK(listed(p.list) == before);
     e2e::note(std::string(c.name) + ", CAD killed after " + std::to_string(k) + " calls: " + said(o) + " after " +
@@ -190,9 +203,6 @@ void sweep(surva::win32::ComAutomation& automation, Program& p, const Case& c) {
       E2E_CHECK_EQ(o.caption, std::wstring(kAppTitle));
       E2E_CHECK(!o.text.empty());
     } else {
-      // The selection set's Delete comes after the result: a CAD gone by
-      // then costs nothing.
-      const bool afterResult = k == calls - 1 && lastCall.find(L"Delete") != std::wstring::npos;
       E2E_CHECK(c.maySayNothing || afterResult);
     }
   }
