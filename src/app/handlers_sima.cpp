@@ -28,11 +28,12 @@ void MainForm::Button9Click() {
 }
 
 void MainForm::readSimaFile(text::u16view path) {
+  // Read whole before anything changes, so a failed read leaves both lists
+  // and what a harvest gathered.
+  std::vector<sima::SimaRecord> records = sima::ReadSimaPointRecords(*services().files, *services().codec, path);
   emptyHarvestStoreForSimaRead(state());
   GroupBox2.setEnabled(false);
   StatusBar1.setPanelText(1, u"");
-  // Read whole before either list changes, so a failed read leaves both.
-  std::vector<sima::SimaRecord> records = sima::ReadSimaPointRecords(*services().files, *services().codec, path);
   sima::LoadSimaRecords(std::move(records), StringGrid3.cells(), StringGrid1.cells(), transferOptions(*this));
   state().simaTransferRevision = StringGrid1.cells().revision();
 }

@@ -41,9 +41,16 @@ TEST(SimaHandlers, ReadFillsBothListsAndTheCheckBoxesTransferAgain) {
   form.CheckBox13.click();  // "×1000" on: multiplied once
   EXPECT_EQ(main.rowCells(1), (std::vector<u16>{u"測", u"100500", u"200250", u"10000", u"1"}));
 
-  // A file that cannot be read: the general error report, both lists kept.
+  // A file that cannot be read: the general error report, both lists and
+  // what a harvest gathered kept.
+  store.points.resize(2);
+  form.GroupBox2.setEnabled(true);
+  form.StatusBar1.setPanelText(1, u"harvest summary");
   f.fakes.dialogs.openAnswers.push_back(u"C:\\gone.sim");
   form.Button9.click();
+  EXPECT_EQ(store.points.size(), 2u);
+  EXPECT_TRUE(form.GroupBox2.enabled());
+  EXPECT_EQ(form.StatusBar1.panelText(1), u"harvest summary");
   ASSERT_EQ(f.fakes.dialogs.shown.size(), 1u);
   EXPECT_EQ(f.fakes.dialogs.shown[0].icon, platform::Icon::Error);
   EXPECT_NE(f.fakes.dialogs.shown[0].message.find(u"C:\\gone.sim"), u16::npos);
