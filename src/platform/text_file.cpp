@@ -69,9 +69,11 @@ EncodedText AnsiLineEncoder::finish() {
   // Code-page text that opens with the bytes of a byte-order mark (0xFF
   // 0xFE is U+F8F3 U+F8F2 in Windows' CP932) would read back as another
   // encoding: such lines need a file with a real mark.
-  // Nor may the bytes pass for UTF-8 without a mark.
+  // Nor may the bytes pass for UTF-8 without a mark, unless the code page
+  // is UTF-8 (a choice of Windows' language settings) and they read the same.
   if (out_.complete && (out_.bytes.starts_with("\xFF\xFE") || out_.bytes.starts_with("\xFE\xFF") ||
-                        out_.bytes.starts_with("\xEF\xBB\xBF") || isUtf8WithoutMark(out_.bytes))) {
+                        out_.bytes.starts_with("\xEF\xBB\xBF") ||
+                        (isUtf8WithoutMark(out_.bytes) && codec_.decode(out_.bytes) != text::fromUtf8(out_.bytes)))) {
     out_.complete = false;
     out_.badLine = 0;
     out_.badColumn = 0;

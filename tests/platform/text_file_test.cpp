@@ -95,6 +95,8 @@ TEST(TextFile, WritesEachEncodingBackWithCrLf) {
   // Code-page bytes that look like a byte-order mark would read back as
   // UTF-16: the writer must choose a file with a real mark instead.
   EXPECT_FALSE(encodeText({u"\uF8F3\uF8F2!"}, TextEncoding::Ansi, codec()).complete);
+  // With UTF-8 as the code page its bytes are UTF-8 and read back the same.
+  EXPECT_TRUE(encodeText(lines, TextEncoding::Ansi, posix::IconvCodec("UTF-8")).complete);
 }
 
 TEST(TextFile, Utf8WithoutAMarkIsToldFromTheCodePage) {
