@@ -102,6 +102,7 @@ void TextGrid::setCell(int col, int row, text::u16view value) {
 
 void TextGrid::setCells(int left, int row, std::span<const text::u16> values) {
   if (row < 0 || row >= rowCount() || left < 0 || left >= colCount_) return;
+  aboutToChange();  // an open editor is saved into the row before the row is rebuilt
   setPackedRow(row, rows_[row].withCells(left, values, colCount_));
 }
 

@@ -116,6 +116,12 @@ TEST_F(GridTest, InPlaceEditingCommitsOrCancels) {
   g.cells().setCurrent(0, 1);  // a command moved the cursor: the edit stays in its cell
   EXPECT_FALSE(g.editorMode());
   EXPECT_EQ(g.cells().cell(3, 3), u"kept");
+  g.selectCell(3, 3);
+  g.keyDown(keys::F2);
+  g.setEditorText(u"typed");
+  const text::u16 other[] = {u"v"};
+  g.cells().setCells(1, 3, other);  // a command setting other cells of the row
+  EXPECT_EQ(g.cells().cell(3, 3), u"typed");
 
   g.doubleClick(80, 45);  // column 1, row 2
   EXPECT_TRUE(g.editorMode());
