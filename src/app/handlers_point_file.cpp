@@ -39,6 +39,16 @@ void MainForm::N33Click() {
   const sheet::SheetColumns columns = sheetColumns();
   if (sheet::PointFileLines(list, columns, u',').empty()) return;
   platform::Dialogs& dialogs = *services().dialogs;
+  // Asked before the file is chosen, as the SIMA save does: a file the
+  // read would refuse or cut short would lose points on the way back.
+  if (text::u16 refused = sheet::PointFileUnsavable(list, columns); !refused.empty()) {
+    platform::confirm(dialogs, refused);
+    return;
+  }
+  if (int stop = sheet::PointFileReadStop(list);
+      stop > 0 && platform::confirm(dialogs, text::intToText(stop) + sheet::kReadStopsAtRow,
+                                    platform::Buttons::YesNo) != platform::Answer::Yes)
+    return;
   // As the SIMA save: no overwrite prompt in the dialog, only ours below.
   std::optional<text::u16> path = dialogs.saveFile({sheet::kPointFileSaveFilter, u"", u""});
   if (!path || path->empty()) return;

@@ -1,5 +1,6 @@
 #include "sheet/point_file.h"
 
+#include <algorithm>
 #include <new>
 
 #include "sheet/point_file_fields.h"
@@ -38,21 +39,38 @@ char16_t separatorOf(platform::FileSystem& fs, const text::AnsiCodec& codec, tex
   return pointFileSeparator(path, false, false);
 }
 
-// A character the decoder could not read, or half of a UTF-16 pair: no
-// encoding can save it again, so the file would not read back as it was.
-bool unreadable(text::u16view s) {
+// Where `s` holds a character the decoder could not read, or half of a
+// UTF-16 pair: no encoding can save it again, so the file would not read
+// back as it was. npos when nowhere.
+std::size_t firstUnreadable(text::u16view s) {
   for (std::size_t i = 0; i < s.size(); ++i) {
     const char16_t c = s[i];
-    if (c == u'\uFFFD' || (c >= 0xDC00 && c <= 0xDFFF)) return true;
+    if (c == u'\uFFFD' || (c >= 0xDC00 && c <= 0xDFFF)) return i;
     if (c >= 0xD800 && c <= 0xDBFF) {
-      if (i + 1 == s.size() || s[i + 1] < 0xDC00 || s[i + 1] > 0xDFFF) return true;
+      if (i + 1 == s.size() || s[i + 1] < 0xDC00 || s[i + 1] > 0xDFFF) return i;
       ++i;
     }
   }
-  return false;
+  return text::u16view::npos;
 }
+bool unreadable(text::u16view s) { return firstUnreadable(s) != text::u16view::npos; }
 
 u16 lineText(std::size_t line) { return text::intToText(static_cast<long long>(line)) + u" 行目"; }
+
+const u16 kFieldCaptions[] = {u"測点名", u"X座標", u"Y座標", u"Z座標"};
+
+// The last data row that holds anything in the four point columns; below
+// the data rows when none does.
+int lastWrittenRow(const ui::TextGrid& list) {
+  int last = list.rowCount() - 1;
+  auto emptyRow = [&](int r) {
+    for (int c = 0; c < 4; ++c)
+      if (!list.cellEmpty(c, r)) return false;
+    return true;
+  };
+  while (last >= list.fixedRows() && emptyRow(last)) --last;
+  return last;
+}
 
 }  // namespace
 
@@ -95,14 +113,34 @@ void LoadPointRows(const std::vector<PointRow>& rows, ui::TextGrid& list) {
   for (std::size_t i = 0; i < rows.size(); ++i) list.setCells(0, list.fixedRows() + static_cast<int>(i), rows[i]);
 }
 
+u16 PointFileUnsavable(const ui::TextGrid& list, const SheetColumns& columns) {
+  const int last = lastWrittenRow(list);
+  u16 scratch;
+  for (int r = list.fixedRows(); r <= last; ++r) {
+    std::size_t chars = 0;
+    for (int i = 0; i < 4; ++i) {
+      if (columns.fields[i] <= 0) continue;
+      const text::u16view cell = list.cellView(i, r, scratch);
+      chars += cell.size();
+      std::size_t at = std::min(firstUnreadable(cell), cell.find(u'\0'));
+      if (at != text::u16view::npos)
+        return text::intToText(r) + u" 行 " + kFieldCaptions[i] + u" の文字 (" + text::codePointText(cell[at]) +
+               u") は点ファイルから読み戻せないため保存できません．";
+    }
+    if (chars > kMaxPointRecordChars) return text::intToText(r) + u" 行が長すぎるため点ファイルに保存できません．";
+  }
+  return {};
+}
+
+int PointFileReadStop(const ui::TextGrid& list) {
+  const int last = lastWrittenRow(list);
+  for (int r = list.fixedRows(); r <= last; ++r)
+    if (list.cellEmpty(kXField, r) || list.cellEmpty(kYField, r)) return r;
+  return 0;
+}
+
 std::vector<u16> PointFileLines(const ui::TextGrid& list, const SheetColumns& columns, char16_t separator) {
-  int last = list.rowCount() - 1;
-  auto emptyRow = [&](int r) {
-    for (int c = 0; c < 4; ++c)
-      if (!list.cell(c, r).empty()) return false;
-    return true;
-  };
-  while (last >= list.fixedRows() && emptyRow(last)) --last;
+  const int last = lastWrittenRow(list);
   std::vector<u16> lines;
   if (last < list.fixedRows()) return lines;
 
@@ -120,10 +158,7 @@ std::vector<u16> PointFileLines(const ui::TextGrid& list, const SheetColumns& co
     return line;
   };
   for (std::int32_t r = 1; r + 1 < columns.startRow; ++r) lines.emplace_back();
-  if (columns.startRow > 1) {
-    static const u16 captions[] = {u"測点名", u"X座標", u"Y座標", u"Z座標"};
-    lines.push_back(record([](int i) { return captions[i]; }));
-  }
+  if (columns.startRow > 1) lines.push_back(record([](int i) { return kFieldCaptions[i]; }));
   for (int r = list.fixedRows(); r <= last; ++r) lines.push_back(record([&](int i) { return list.cell(i, r); }));
   return lines;
 }

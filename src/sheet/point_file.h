@@ -36,6 +36,16 @@ void LoadPointRows(const std::vector<PointRow>& rows, ui::TextGrid& list);
 // empty lines, but the one just above holds the column captions.
 std::vector<text::u16> PointFileLines(const ui::TextGrid& list, const SheetColumns& columns, char16_t separator);
 
+// Why the list's point rows would not read back from a point file, as the
+// message to show; empty when they would. A written cell may not hold a
+// character the read refuses (NUL, U+FFFD, half of a UTF-16 pair), nor a
+// row more than kMaxPointRecordChars.
+text::u16 PointFileUnsavable(const ui::TextGrid& list, const SheetColumns& columns);
+
+// The first data row up to the last written one without X or Y: a read of
+// the file stops there. 0 when there is none.
+int PointFileReadStop(const ui::TextGrid& list);
+
 // The file's bytes: the code page with CR LF, or UTF-8 with a byte-order
 // mark when the code page cannot hold a text (`utf8` then set).
 struct PointFileBytes {
@@ -49,6 +59,8 @@ inline constexpr char16_t kPointFileSaveFilter[] =
     u"CSV (*.csv)|*.csv|タブ区切り (*.tsv)|*.tsv|テキスト (*.txt)|*.txt|*.*|*.*";
 inline constexpr char16_t kNoPointsInFile[] =
     u"点ファイルに点がありません．「開始行」と X座標，Y座標 の列を確かめてください．\n";
+inline constexpr char16_t kReadStopsAtRow[] =
+    u" 行に X座標 または Y座標 がありません．点ファイルを開くときはこの行の前で読み終わります．保存しますか？";
 inline constexpr char16_t kSavedAsUtf8[] = u"Shift_JIS にない文字があるため UTF-8 で保存しました";
 
 }  // namespace surva::sheet

@@ -28,13 +28,6 @@ void forEachWrittenCell(const ui::TextGrid& list, F cell) {
 
 u16 columnName(int col) { return text::trim(points::SimaListHeader().at(col)); }
 
-u16 hex(char32_t cp) {
-  static const char16_t digits[] = u"0123456789ABCDEF";
-  u16 out;
-  for (; cp != 0 || out.size() < 4; cp >>= 4) out.insert(out.begin(), digits[cp & 0xF]);
-  return out;
-}
-
 bool isHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
@@ -106,7 +99,7 @@ void reportUnmappable(const ui::TextGrid& list, std::size_t line, std::size_t un
   }
   // Line 3 holds row 1, and every later line the row after.
   int row = static_cast<int>(line) - 1;
-  platform::confirm(dialogs, rowText(row) + u" 行 " + columnName(col) + u" の文字「" + ch + u"」(U+" + hex(cp) +
+  platform::confirm(dialogs, rowText(row) + u" 行 " + columnName(col) + u" の文字「" + ch + u"」(" + text::codePointText(cp) +
                                  u") は Shift_JIS にないため保存できません.");
 }
 

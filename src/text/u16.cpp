@@ -157,6 +157,13 @@ u16 ascii(std::string_view s) { return u16(s.begin(), s.end()); }
 
 u16 intToText(long long value) { return ascii(std::to_string(value)); }
 
+u16 codePointText(char32_t cp) {
+  static const char16_t digits[] = u"0123456789ABCDEF";
+  u16 out;
+  for (; cp != 0 || out.size() < 4; cp >>= 4) out.insert(out.begin(), digits[cp & 0xF]);
+  return u"U+" + out;
+}
+
 // Through local copies: the compiler cannot otherwise rule out that a store
 // changes the bytes still to read, and copies one unit at a time.
 void widenBytes(const unsigned char* in, std::size_t n, char16_t* out) {

@@ -36,4 +36,7 @@ u16 ascii(std::string_view s);
 // Decimal text of an integer.
 u16 intToText(long long value);
 
+// "U+0047", "U+1F600": how a message names a character.
+u16 codePointText(char32_t cp);
+
 }  // namespace surva::text

@@ -83,6 +83,29 @@ TEST(PointFileHandlers, SaveAsksOnlyBeforeOverwritingAndSaysWhenItWroteUtf8) {
   EXPECT_EQ(f.fakes.files.files.at(u"C:\\out.csv"), "\x91\xAA,1.0,2\r\n007,-3,4\r\n");
 }
 
+TEST(PointFileHandlers, SaveRefusesWhatWouldNotReadBackAndAsksWhereTheReadWouldStop) {
+  MainFormFixture f;
+  auto& form = f.form;
+  auto& main = form.StringGrid1.cells();
+  main.setRowCount(4);
+  main.setRowCells(1, {u"A", u"1", u"2", u"", u"1"});
+  main.setRowCells(2, {u"P\uFFFD", u"3", u"4", u"", u"2"});  // a byte a SIMA file's code page lacks
+  form.N33.click();
+  ASSERT_EQ(f.fakes.dialogs.shown.size(), 1u);
+  EXPECT_EQ(f.fakes.dialogs.shown[0].message, u"2 行 測点名 の文字 (U+FFFD) は点ファイルから読み戻せないため保存できません．");
+  EXPECT_TRUE(f.fakes.dialogs.fileRequests.empty());
+
+  main.setRowCells(2, {u"B", u"", u"4", u"", u"2"});
+  main.setRowCells(3, {u"C", u"5", u"6", u"", u"3"});
+  f.fakes.dialogs.answers.push_back(platform::Answer::No);
+  form.N33.click();  // declined: no file chosen
+  EXPECT_EQ(f.fakes.dialogs.shown.at(1).message, u16(u"2") + sheet::kReadStopsAtRow);
+  EXPECT_TRUE(f.fakes.dialogs.fileRequests.empty());
+  f.fakes.dialogs.saveAnswers.push_back(u"C:\\gap.csv");
+  form.N33.click();  // saved as it stands when the user says so
+  EXPECT_EQ(f.fakes.files.files.at(u"C:\\gap.csv"), "A,1,2\r\nB,,4\r\nC,5,6\r\n");
+}
+
 TEST(PointFileHandlers, ADroppedFileReadsAsItsMenuOrButtonAndAnythingElseIsRefused) {
   MainFormFixture f;
   auto& form = f.form;
