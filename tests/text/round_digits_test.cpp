@@ -18,6 +18,9 @@ TEST(RoundDigits, HalvesAwayFromZeroWithTheProgramsPowers) {
   EXPECT_EQ(RoundDigits(7.0, 0), 7.0);
   // Negative n rounds to tens (f is 1/10 in single precision).
   EXPECT_EQ(RoundDigits(1234.0, -1), 1230.0);
+  // Past 10 decimals single precision has no exact 10^n: 2.5 stayed 2.5.
+  EXPECT_EQ(RoundDigits(2.5, 11), 2.5);
+  EXPECT_EQ(RoundDigits(123456.789, 11), 123456.789);
 }
 
 TEST(RoundDigits, OutOfIntegerRangeComesBackUnrounded) {
