@@ -1,7 +1,7 @@
 // Point files: any bytes as a .csv, .tsv or .txt file, with the columns and
 // start row from the first byte. A file is read or refused with a Failure
-// naming it; no row lacks X or Y; the rows read, saved as a point file and
-// read back with the same columns, are the same rows.
+// naming it; no row lacks X or Y; the rows read may be saved unasked, and
+// saved as a point file and read back with the same columns, are the same rows.
 #include "fuzz_check.h"
 #include "sheet/point_file.h"
 #include "sheet/point_file_fields.h"
@@ -32,6 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   ui::TextGrid list(5, 1);
   sheet::LoadPointRows(rows, list);
+  // What was read is never refused on the way out, nor asked about.
+  FUZZ_CHECK(sheet::PointFileUnsavable(list, columns).empty());
+  FUZZ_CHECK(sheet::PointFileReadStop(list) == 0);
   static const text::u16 saved = u"C:\\Survey\\saved.csv";
   const auto lines = sheet::PointFileLines(list, columns, sheet::pointFileSeparatorForWrite(saved));
   fakes.files.files[saved] = sheet::EncodePointFile(lines, fakes.codec).bytes;
