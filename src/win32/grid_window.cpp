@@ -535,6 +535,12 @@ bool GridWindow::handle(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
       return true;
     }
     case WM_CHAR:
+      // An input method commits a word as one WM_CHAR per character, all
+      // queued to the grid: the first opens the editor, the rest belong in it.
+      if (wp >= 32 && grid_.editorMode() && editor_ && IsWindowVisible(editor_)) {
+        SendMessageW(editor_, WM_CHAR, wp, lp);
+        return true;
+      }
       if (wp >= 32) grid_.keyPress(static_cast<char16_t>(wp));
       return true;
     case WM_COMMAND:

@@ -165,6 +165,12 @@ void editorEdits() {
   f.pump();
   E2E_CHECK_EQ(f.info(win32::kGridInfoEditing), 0LL);
   E2E_CHECK_EQ(e2e::gridCell(f.hwnd(), 0, 2), std::wstring(L"q"));
+  // An input method commits a word as characters queued to the grid at once.
+  SetFocus(f.hwnd());
+  for (wchar_t c : std::wstring(L"境界\U00020BB7")) PostMessageW(f.hwnd(), WM_CHAR, c, 1);
+  f.pump();
+  f.key(VK_RETURN);
+  E2E_CHECK_EQ(e2e::gridCell(f.hwnd(), 0, 2), std::wstring(L"境界\U00020BB7"));
 
   // WM_GETTEXT of the probed cell, cut to the caller's buffer.
   wchar_t small[3];
