@@ -79,9 +79,27 @@ void Win32FileSystem::readFileInPieces(text::u16view path, const PieceSink& sink
   readAll(file, path, sink);
 }
 
+namespace {
+
+// The temporary file beside `target`: the target's name cut where the
+// suffix would take its name past 255 characters or the path past
+// MAX_PATH, or a target near either limit could never be saved.
+std::wstring tempPathFor(const std::wstring& target) {
+  const std::wstring suffix = L".tmp" + std::to_wstring(GetCurrentProcessId());
+  const std::size_t slash = target.find_last_of(L"\\/");
+  const std::size_t nameAt = slash == std::wstring::npos ? 0 : slash + 1;
+  std::size_t keep = std::min(target.size() - nameAt, 255 - suffix.size());
+  if (nameAt + keep + suffix.size() >= MAX_PATH && nameAt + 1 + suffix.size() < MAX_PATH)
+    keep = MAX_PATH - 1 - nameAt - suffix.size();
+  if (keep > 1 && IS_HIGH_SURROGATE(target[nameAt + keep - 1])) --keep;  // not half a character
+  return target.substr(0, nameAt + keep) + suffix;
+}
+
+}  // namespace
+
 void Win32FileSystem::writeFileAtomic(text::u16view path, std::string_view bytes) {
   std::wstring target = text::toWide(path);
-  std::wstring temp = target + L".tmp" + std::to_wstring(GetCurrentProcessId());
+  std::wstring temp = tempPathFor(target);
   Handle file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) failWrite(path, GetLastError());
   auto abandon = [&](DWORD err) {

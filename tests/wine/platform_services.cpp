@@ -71,6 +71,11 @@ void files(surva::win32::Win32FileSystem& fs) {
 
   // No temporary file is left beside the target.
   E2E_CHECK_EQ(countFiles(dir), 1);
+  // A name of 250 characters is saved although its temporary name is cut.
+  u16 longName = surva::text::fromWide(dir + std::wstring(246, L'a') + L".csv");
+  fs.writeFileAtomic(longName, "long\r\n");
+  E2E_CHECK(fs.readFile(longName) == std::optional<std::string>("long\r\n"));
+  DeleteFileW(surva::text::toWide(longName).c_str());
 
   // A folder that does not exist: the message names the file, the old
   // file elsewhere is untouched.
